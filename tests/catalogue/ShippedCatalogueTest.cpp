@@ -1,0 +1,189 @@
+// The catalogue the program ships: its fixed records, its shape, its notes and its limits.
+#include "catalogue/Catalogue.h"
+#include "catalogue/Fields.h"
+#include "catalogue/Loader.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Identity {
+    int number;
+    Text meaning;
+    Text infinitive;
+    Text level;
+};
+
+std::vector<Identity> ReadIdentities() {
+    std::ifstream file(VERB_IDENTITIES_FILE);
+    std::vector<Identity> identities;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        Identity identity;
+        std::string number;
+        std::getline(fields, number, '\t');
+        std::getline(fields, identity.meaning, '\t');
+        std::getline(fields, identity.infinitive, '\t');
+        std::getline(fields, identity.level, '\t');
+        identity.number = std::stoi(number);
+        identities.push_back(identity);
+    }
+    return identities;
+}
+
+/// The code points of a UTF-8 text; an invalid sequence gives 0xFFFFFFFF.
+std::vector<std::uint32_t> CodePoints(const Text& text) {
+    std::vector<std::uint32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : 4;
+        std::uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        if (i + length > text.size()) {
+            points.push_back(0xFFFFFFFF);
+            break;
+        }
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            point = (next & 0xC0) == 0x80 ? (point << 6) | (next & 0x3F) : 0xFFFFFFFF;
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+bool FitsWindows1252(std::uint32_t point) {
+    static const std::array<std::uint32_t, 27> upperHalfExtras = {
+        0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+        0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    if ((point >= 0x20 && point < 0x7F) || (point >= 0xA0 && point <= 0xFF)) {
+        return true;
+    }
+    for (const std::uint32_t extra : upperHalfExtras) {
+        if (point == extra) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(ShippedCatalogueTest, TheHeaderNamesTheColumns) {
+    EXPECT_EQ(CatalogueText(0),
+              "Verbe:infinitif:prétérit 1:prétérit 2:part. passé 1:part. passé 2:niveau");
+}
+
+TEST(ShippedCatalogueTest, EveryRecordHasItsNumberMeaningInfinitiveAndLevel) {
+    const std::vector<Identity> identities = ReadIdentities();
+    ASSERT_EQ(identities.size(), 209u);
+    for (const Identity& identity : identities) {
+        const Text record = CatalogueText(identity.number);
+        ASSERT_TRUE(CheckRecord(record)) << identity.number << " " << record;
+        const std::vector<Text> fields = SplitFields(record, 7);
+        EXPECT_EQ(fields[0], identity.meaning) << identity.number;
+        EXPECT_EQ(fields[1], identity.infinitive) << identity.number;
+        EXPECT_EQ(fields[6], identity.level) << identity.number;
+    }
+}
+
+TEST(ShippedCatalogueTest, TellingRecordsStandAsWritten) {
+    const std::vector<std::pair<int, Text>> telling = {
+        {3, "aller:go:went::gone::1"},
+        {2, "âbimer:spoil:spoilt:spoiled:spoilt:spoiled:1"},
+        {27, "chanter (coq):crow:crowed:crew:crowed::3"},
+        {28, "charger:lade:laded::laden:laded:3"},
+        {47, "débarasser:rid:ridded:rid::rid:2"},
+        {129, "oser:dare:dared:dare:::3"},
+        {52, "défoncer, enfoncer:stave (in):staved:stove:staved:stove:3"},
+        {93, "frapper:strike:struck::struck:stricken:1"},
+        {401, "abandonner:"},
+        {403, "aller:He went to bed around 9 PM."},
+        {423,
+         "casser:She broke my heart. (elle m'a brisé le coeur):The engine broke out after a "
+         "few miles."},
+        {425, "cesser de:He quit smoking:il a arrêté de fumer"},
+        {412,
+         "atterrir (viser)trop court:ou viser trop court:de même 'overshoot' signifie 'viser "
+         "trop long'"},
+        {451, "défaire:unmake:unmade::unmade:"}};
+    for (const auto& [number, text] : telling) {
+        EXPECT_EQ(CatalogueText(number), text) << number;
+    }
+}
+
+TEST(ShippedCatalogueTest, FormsAreEmptyWhereTheShapeSaysAndNowhereElse) {
+    std::array<int, 7> empties{};
+    for (int n = 1; n <= 209; ++n) {
+        const std::vector<Text> fields = SplitFields(CatalogueText(n), 7);
+        for (std::size_t p = 0; p < 7; ++p) {
+            empties[p] += fields[p].empty() ? 1 : 0;
+            for (const char c : fields[p]) {
+                if (p >= 1 && p <= 5) {
+                    EXPECT_FALSE(c >= 'A' && c <= 'Z') << n << ": forms are lower case";
+                }
+            }
+            EXPECT_EQ(fields[p].find_first_not_of(' '), fields[p].empty() ? Text::npos : 0u)
+                << n << " field " << p << " starts with a space";
+            EXPECT_TRUE(fields[p].empty() || fields[p].back() != ' ') << n << " field " << p;
+        }
+        EXPECT_TRUE(fields[6] == "1" || fields[6] == "2" || fields[6] == "3") << n;
+    }
+    EXPECT_EQ(empties, (std::array<int, 7>{0, 0, 0, 170, 2, 162, 0}));
+    EXPECT_TRUE(SplitFields(CatalogueText(47), 7)[4].empty());
+    EXPECT_TRUE(SplitFields(CatalogueText(129), 7)[4].empty());
+}
+
+TEST(ShippedCatalogueTest, EveryVerbHasANoteWithALabelAndFewParagraphs) {
+    for (int n = 401; n <= 609; ++n) {
+        const Text note = CatalogueText(n);
+        ASSERT_FALSE(FirstField(note).empty()) << n << " has no label";
+        if (n == 401 || n == 451 || n == 412 || n == 425) {
+            continue;  // the fixed notes above, kept as they stand
+        }
+        const std::vector<Text> fields = SplitFields(note, 6);
+        EXPECT_FALSE(fields[1].empty()) << n << " has no paragraph";
+        EXPECT_TRUE(fields[5].empty()) << n << " has more than four paragraphs";
+        EXPECT_NE(note.back(), ':') << n;
+        EXPECT_EQ(note.find("::"), Text::npos) << n << " has an empty paragraph";
+    }
+}
+
+TEST(ShippedCatalogueTest, EntriesAreOnlyTheHeaderRecordsAndNotes) {
+    for (const auto& [number, text] : ShippedCatalogue().Entries()) {
+        EXPECT_TRUE(number == 0 || (number >= 1 && number <= 209) ||
+                    (number >= 401 && number <= 609))
+            << number;
+    }
+    EXPECT_EQ(ShippedCatalogue().Entries().size(), 1u + 209u + 209u);
+}
+
+TEST(ShippedCatalogueTest, EveryEntryFitsTheOriginalLimits) {
+    for (const auto& [number, text] : ShippedCatalogue().Entries()) {
+        const std::vector<std::uint32_t> points = CodePoints(text);
+        EXPECT_LE(points.size(), 1023u) << number;
+        for (const std::uint32_t point : points) {
+            EXPECT_TRUE(FitsWindows1252(point)) << number << " holds U+" << std::hex << point;
+        }
+    }
+}
+
+TEST(ShippedCatalogueTest, LoadsWithoutWarning) {
+    std::vector<int> warnings;
+    const LoadedCatalogue loaded =
+        LoadCatalogue(ShippedCatalogue(), [&](int number) { warnings.push_back(number); });
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(loaded.Count(), 209);
+}
+
+}  // namespace
