@@ -1,0 +1,177 @@
+// The quiz window: asks one verb at a time, judges the typed forms and keeps the score.
+#include "quiz/Quizz.h"
+
+#include "catalogue/Fields.h"
+#include "quiz/Emploi.h"
+#include "resources/Settings.h"
+#include "vcl/Conversions.h"
+#include "vcl/Dialogs.h"
+
+#include <string>
+
+TInterrogation* Interrogation = nullptr;
+
+namespace {
+
+constexpr int RowColumns = 6;
+
+TGridOptions QuizGridOptions(int rowCount, int fixedRows) {
+    TGridOptions options;
+    options.ColCount = RowColumns;
+    options.RowCount = rowCount;
+    options.FixedRows = fixedRows;
+    options.FixedCols = 1;
+    options.DefaultRowHeight = 20;
+    options.Editing = true;
+    return options;
+}
+
+/// Raised for a count the quiz cannot ask, with the message the learner sees.
+class EQuestionCountError : public EConvertError {
+public:
+    explicit EQuestionCountError(const Text& text)
+        : EConvertError("'" + text + "' n'est pas un nombre de questions correct") {}
+};
+
+}  // namespace
+
+TInterrogation::TInterrogation(const Catalogue& catalogue, SecondsSource seconds,
+                               RandomSource random)
+    : TForm(784, 203, "Quizz"),
+      QuizEngine(std::move(seconds), std::move(random)),
+      QuizzStringGrid(*this, 8, 16, 670, 46, QuizGridOptions(2, 1)),
+      StringGridAnswer(*this, 8, 80, 670, 26, QuizGridOptions(1, 0)),
+      Valider(*this, 8, 120, 241, 33, "VALIDER"),
+      Suivant(*this, 8, 120, 241, 33, "SUIVANT"),
+      Fermer(*this, 528, 120, 241, 33, "FERMER"),
+      ScoreDisplay(*this, 712, 18, 47, 17, "SCORE"),
+      Score(*this, 696, 38, 33, 24),
+      Total(*this, 736, 38, 33, 24),
+      Cadre(*this, 696, 80, 73, 26),
+      Status(*this, 704, 85, 64, 17, "CORRECT") {
+    QuizzStringGrid.SetHint("Entrer le verbe", true);
+    StringGridAnswer.SetHint("Entrer le verbe", false);
+    ScoreDisplay.SetFont(true, 12);
+    Status.SetFont(true, 12);
+    for (TEdit* counter : {&Score, &Total}) {
+        counter->SetReadOnly(true);
+        counter->SetTabStop(false);
+        counter->SetFont(true, 13);
+    }
+    Valider.OnClick = [this] { ValiderClick(); };
+    Suivant.OnClick = [this] { SuivantClick(); };
+    Fermer.OnClick = [this] { FermerClick(); };
+    SetTabOrder({&QuizzStringGrid, &Fermer, &Score, &Valider, &Status, &Suivant, &StringGridAnswer,
+                 &ScoreDisplay, &Total});
+
+    const std::vector<Text> titles = SplitFields(catalogue.EntryText(catalogue::HeaderEntry), 6);
+    for (int c = 0; c < RowColumns; ++c) {
+        QuizzStringGrid.SetCell(c, 0, titles[static_cast<std::size_t>(c)]);
+        const int width = c == 0 ? 150 : 102;
+        QuizzStringGrid.SetColWidth(c, width);
+        StringGridAnswer.SetColWidth(c, width);
+    }
+    SetCaption(Text("Le Quizz de Orvane - Version ") + settings::VersionText);
+}
+
+void TInterrogation::StartQuiz() {
+    ParametresQuizz->Confirmer.SetDefault(false);
+    ParametresQuizz->PremierNiveau.SetChecked(true);
+    ParametresQuizz->NombreQuestions.SetText("20");
+    ParametresQuizz->ShowModal();
+    if (!ParametresQuizz->Confirmer.Default()) {
+        return;
+    }
+    // Read and judge the count before touching the quiz, so a refused count leaves it as it was.
+    const Text countText = ParametresQuizz->NombreQuestions.GetText();
+    int count = StrToInt(countText);
+    if (!IsValidQuestionCount(count)) {
+        throw EQuestionCountError(countText);
+    }
+    if (count > VerbCount) {
+        count = 20;
+    }
+    Remaining = count;
+    Level = ParametresQuizz->TroisiemeNiveau.Checked()  ? 3
+            : ParametresQuizz->DeuxiemeNiveau.Checked() ? 2
+                                                        : 1;
+    Valider.Hide();
+    Suivant.SetCaption("DEBUT");
+    Suivant.Show();
+    ResetQuiz();
+    ClearAnswer();
+    Show();
+}
+
+void TInterrogation::ResetQuiz() {
+    QuizEngine::ResetQuiz();
+    for (int c = 0; c < RowColumns; ++c) {
+        QuizzStringGrid.SetCell(c, QuestionRow, "");
+    }
+    Score.SetText("");
+    Total.SetText("");
+    Status.SetCaption("");
+    Valider.Hide();
+    Suivant.Show();
+    ClearAnswer();
+    ShowScore(false);
+}
+
+void TInterrogation::ClearAnswer() {
+    for (int c = 1; c < RowColumns; ++c) {
+        StringGridAnswer.SetCell(c, 0, "");
+    }
+    StringGridAnswer.Hide();
+    Cadre.Hide();
+}
+
+void TInterrogation::ShowScore(bool visible) {
+    Score.SetVisible(visible);
+    ScoreDisplay.SetVisible(visible);
+    Total.SetVisible(visible);
+}
+
+void TInterrogation::SuivantClick() {
+    ClearAnswer();
+    if (Remaining != 0 && DrawNextVerb()) {
+        const QuizRow prompt = PromptRow();
+        for (int c = 0; c < RowColumns; ++c) {
+            QuizzStringGrid.SetCell(c, QuestionRow, prompt[static_cast<std::size_t>(c)]);
+        }
+        Valider.Show();
+    } else {
+        Valider.Hide();
+        Close();
+        ShowCustomBox(EndText());
+    }
+    Status.SetCaption("");
+    Suivant.Hide();
+    QuizzStringGrid.SetCol(1);
+}
+
+void TInterrogation::ValiderClick() {
+    QuizRow typed;
+    for (int c = 1; c < RowColumns; ++c) {
+        typed[static_cast<std::size_t>(c)] = QuizzStringGrid.Cell(c, QuestionRow);
+    }
+    const bool right = CheckAnswer(typed);
+    if (!right) {
+        const QuizRow answer = AnswerRow();
+        for (int c = 0; c < RowColumns; ++c) {
+            StringGridAnswer.SetCell(c, 0, answer[static_cast<std::size_t>(c)]);
+        }
+        StringGridAnswer.Show();
+    }
+    Cadre.Show();
+    Status.SetCaption(right ? "CORRECT" : " ERREUR");
+    Valider.Hide();
+    Suivant.SetCaption("SUIVANT");
+    Suivant.Show();
+    Score.SetText(std::to_string(Correct));
+    Total.SetText(std::to_string(Asked));
+    ShowScore(true);
+}
+
+void TInterrogation::FermerClick() {
+    Close();
+}

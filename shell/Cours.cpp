@@ -1,0 +1,112 @@
+// The course table: the whole catalogue in a read-only grid; a double-click shows a verb's note.
+#include "shell/Cours.h"
+
+#include "catalogue/Fields.h"
+#include "catalogue/Loader.h"
+#include "quiz/Quizz.h"
+#include "resources/Settings.h"
+#include "shell/Info.h"
+#include "vcl/Conversions.h"
+#include "vcl/Dialogs.h"
+
+#include <numeric>
+#include <string>
+
+TTableau* Tableau = nullptr;
+
+namespace {
+
+TGridOptions CourseGridOptions() {
+    TGridOptions options;
+    options.ColCount = 7;
+    options.RowCount = 2;
+    options.FixedRows = 1;
+    options.FixedCols = 0;
+    options.DefaultRowHeight = 16;
+    options.VerticalScrollBar = true;
+    return options;
+}
+
+/// Rows shown whole below the titles; the wheel never puts the top row past the last screenful.
+constexpr int RowsPerScreen = 24;
+
+}  // namespace
+
+TTableau::TTableau(const Catalogue& catalogue)
+    : TForm(842, 525, "Tableau"),
+      DisplayStringGrid(*this, 8, 8, 817, 441, CourseGridOptions()),
+      Fermer(*this, 8, 464, 817, 25, "FERMER"),
+      catalogue(catalogue) {
+    DisplayStringGrid.OnDblClick = [this] { DisplayStringGridDblClick(); };
+    DisplayStringGrid.OnMouseWheelDown = [this] { DisplayStringGridMouseWheelDown(); };
+    DisplayStringGrid.OnMouseWheelUp = [this] { DisplayStringGridMouseWheelUp(); };
+    Fermer.OnClick = [this] { FermerClick(); };
+
+    const LoadedCatalogue loaded =
+        LoadCatalogue(catalogue, [](int number) { ShowWarningBox(LoadWarningText(number)); });
+    DisplayStringGrid.SetRowCount(loaded.Count() + 1);
+    for (std::size_t c = 0; c < verb::FieldCount; ++c) {
+        DisplayStringGrid.SetCell(static_cast<int>(c), 0, loaded.Titles[c]);
+    }
+    rowNumbers.push_back(0);
+    for (int row = 1; row <= loaded.Count(); ++row) {
+        const LoadedVerb& verb = loaded.Rows[static_cast<std::size_t>(row - 1)];
+        rowNumbers.push_back(verb.Number);
+        for (std::size_t c = 0; c < verb::FieldCount; ++c) {
+            DisplayStringGrid.SetCell(static_cast<int>(c), row, verb.Fields[c]);
+        }
+        Interrogation->VerbTable[static_cast<std::size_t>(row)] = verb.Fields;
+    }
+    Interrogation->VerbCount = loaded.Count();
+
+    SetCaption("Tableau (" + std::to_string(loaded.Count()) +
+               " verbes irréguliers) - La leçon de Orvane - Version " + settings::VersionText);
+    const int widths[] = {150, 80, 70, 70, 70, 70, 40};
+    for (int c = 0; c < 7; ++c) {
+        DisplayStringGrid.SetColWidth(c, widths[c]);
+    }
+    const int gridWidth = std::accumulate(std::begin(widths), std::end(widths), 0) + 30;
+    DisplayStringGrid.SetWidth(gridWidth);
+    Fermer.SetWidth(gridWidth);
+    SetWidth(gridWidth + 25);
+}
+
+TStringList TTableau::NoteLines(int row) const {
+    TStringList lines;
+    lines.Add("Informations sur le verbe " + UpperCase(DisplayStringGrid.Cell(0, row)));
+    if (row >= 1 && row <= Interrogation->VerbCount && row < static_cast<int>(rowNumbers.size())) {
+        const Text note = catalogue.EntryText(catalogue::NoteEntryOffset +
+                                              rowNumbers[static_cast<std::size_t>(row)]);
+        // The label is never shown; each following field is a paragraph, and an empty one ends
+        // the note.
+        Text rest = note;
+        Text field = FirstField(rest);
+        while (!field.empty()) {
+            rest = Remainder(rest, field);
+            field = FirstField(rest);
+            lines.Add("");
+            lines.Add(field);
+        }
+    }
+    return lines;
+}
+
+void TTableau::DisplayStringGridDblClick() {
+    Information->ShowInformation(NoteLines(DisplayStringGrid.Row()), true);
+}
+
+void TTableau::DisplayStringGridMouseWheelDown() {
+    if (DisplayStringGrid.TopRow() < DisplayStringGrid.RowCount() - RowsPerScreen) {
+        DisplayStringGrid.SetTopRow(DisplayStringGrid.TopRow() + 1);
+    }
+}
+
+void TTableau::DisplayStringGridMouseWheelUp() {
+    if (DisplayStringGrid.TopRow() > 1) {
+        DisplayStringGrid.SetTopRow(DisplayStringGrid.TopRow() - 1);
+    }
+}
+
+void TTableau::FermerClick() {
+    Close();
+}

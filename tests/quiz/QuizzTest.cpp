@@ -1,0 +1,293 @@
+// The quiz, played through the real windows: the parameters dialog, questions, verdicts, score.
+#include "quiz/Quizz.h"
+
+#include "quiz/Emploi.h"
+#include "shell/Verbes.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/ProgramFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string NoForm = " N/A";
+
+class QuizzTest : public ProgramFixture {
+protected:
+    /// Queues the user's answer to the parameters dialog: a level, a count, then OK.
+    void AnswerDialog(const std::string& count, int level = 1) {
+        driver.Then([count, level](QWidget*) {
+            TRadioButton* levels[] = {&ParametresQuizz->PremierNiveau,
+                                      &ParametresQuizz->DeuxiemeNiveau,
+                                      &ParametresQuizz->TroisiemeNiveau};
+            ClickOn(levels[level - 1]->Widget());
+            auto* edit = static_cast<QLineEdit*>(ParametresQuizz->NombreQuestions.Widget());
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromStdString(count));
+            ClickOn(ParametresQuizz->Confirmer.Widget());
+        });
+    }
+
+    void StartQuiz(const std::string& count, int level = 1) {
+        AnswerDialog(count, level);
+        ClickOn(Board->Quizz.Widget());
+    }
+
+    /// Types the five forms as a user would: into the cell the window put the cursor in, Tab
+    /// between cells; a cell meant to keep " N/A" is passed over with Tab.
+    void TypeAnswer(const std::vector<std::string>& forms) {
+        for (const std::string& form : forms) {
+            // The window's own focus: the offscreen platform activates windows lazily.
+            QWidget* cell = Interrogation->Widget()->focusWidget();
+            ASSERT_NE(cell, nullptr);
+            if (form != NoForm) {
+                QTest::keyClicks(cell, QString::fromStdString(form));
+            }
+            QTest::keyClick(cell, Qt::Key_Tab);
+        }
+    }
+
+    std::vector<std::string> Forms(int slot) const {
+        const VerbRecord& verb = Interrogation->VerbTable[static_cast<std::size_t>(slot)];
+        std::vector<std::string> forms;
+        for (std::size_t c = 1; c <= 5; ++c) {
+            forms.push_back(verb[c].empty() ? NoForm : verb[c]);
+        }
+        return forms;
+    }
+
+    std::vector<std::string> Row(const TStringGrid& grid, int row) const {
+        std::vector<std::string> cells;
+        for (int c = 0; c < 6; ++c) {
+            cells.push_back(grid.Cell(c, row));
+        }
+        return cells;
+    }
+
+    std::vector<std::string> QuestionRow() const {
+        return Row(Interrogation->QuizzStringGrid, TInterrogation::QuestionRow);
+    }
+
+    ModalDriver driver;
+};
+
+TEST_F(QuizzTest, AWholeQuizFromQuizzToTheClosingMessage) {
+    StartQuiz("3");
+    TInterrogation& quiz = *Interrogation;
+    ASSERT_TRUE(quiz.Visible());
+    EXPECT_EQ(quiz.Suivant.Caption(), "DEBUT");
+    EXPECT_TRUE(quiz.Suivant.Visible());
+    EXPECT_FALSE(quiz.Valider.Visible());
+    EXPECT_FALSE(quiz.Score.Visible());
+    EXPECT_EQ(quiz.Status.Caption(), "");
+
+    // A right answer.
+    ClickOn(quiz.Suivant.Widget());
+    const int first = quiz.CurrentVerb;
+    EXPECT_EQ(quiz.VerbTable[static_cast<std::size_t>(first)][6], "1");
+    std::vector<std::string> prompt = {quiz.VerbTable[static_cast<std::size_t>(first)][0]};
+    for (const std::string& form : Forms(first)) {
+        prompt.push_back(form == NoForm ? NoForm : "");
+    }
+    EXPECT_EQ(QuestionRow(), prompt);
+    EXPECT_TRUE(quiz.Valider.Visible());
+    EXPECT_FALSE(quiz.Suivant.Visible());
+    TypeAnswer(Forms(first));
+    ClickOn(quiz.Valider.Widget());
+    EXPECT_EQ(quiz.Status.Caption(), "CORRECT");
+    EXPECT_FALSE(quiz.StringGridAnswer.Visible());
+    EXPECT_TRUE(quiz.Cadre.Visible());
+    EXPECT_EQ(quiz.Score.GetText(), "1");
+    EXPECT_EQ(quiz.Total.GetText(), "1");
+    EXPECT_TRUE(quiz.Score.Visible());
+    EXPECT_EQ(quiz.Suivant.Caption(), "SUIVANT");
+
+    // A wrong answer: a capital letter.
+    ClickOn(quiz.Suivant.Widget());
+    const int second = quiz.CurrentVerb;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(quiz.Status.Caption(), "");
+    EXPECT_FALSE(quiz.Cadre.Visible());
+    std::vector<std::string> wrong = Forms(second);
+    wrong[0][0] = static_cast<char>(wrong[0][0] - 'a' + 'A');
+    TypeAnswer(wrong);
+    ClickOn(quiz.Valider.Widget());
+    EXPECT_EQ(quiz.Status.Caption(), " ERREUR");
+    EXPECT_TRUE(quiz.StringGridAnswer.Visible());
+    const VerbRecord& verb = quiz.VerbTable[static_cast<std::size_t>(second)];
+    EXPECT_EQ(Row(quiz.StringGridAnswer, 0),
+              std::vector<std::string>(verb.begin(), verb.begin() + 6));
+    EXPECT_EQ(quiz.Score.GetText(), "1");
+    EXPECT_EQ(quiz.Total.GetText(), "2");
+
+    // The last question, then the closing message.
+    ClickOn(quiz.Suivant.Widget());
+    EXPECT_FALSE(quiz.StringGridAnswer.Visible());
+    TypeAnswer(Forms(quiz.CurrentVerb));
+    ClickOn(quiz.Valider.Widget());
+    EXPECT_EQ(quiz.Suivant.Caption(), "SUIVANT");
+    EXPECT_TRUE(driver.Messages.empty());
+    ClickOn(quiz.Suivant.Widget());
+    EXPECT_FALSE(quiz.Visible());
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 2 sur 3          ");
+    EXPECT_EQ(driver.Messages[0].Caption, "Verbes irréguliers anglais");
+    EXPECT_FALSE(driver.Messages[0].HasIcon);
+    EXPECT_EQ(driver.Messages[0].Buttons, std::vector<std::string>{"OK"});
+}
+
+TEST_F(QuizzTest, ACountOfZeroEndsAtTheFirstPress) {
+    StartQuiz("0");
+    ClickOn(Interrogation->Suivant.Widget());
+    EXPECT_FALSE(Interrogation->Visible());
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 0 sur 0          ");
+}
+
+struct CountCase {
+    std::string name;
+    std::string count;
+    int level;
+    int remaining;
+};
+
+class CountTest : public QuizzTest, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountTest, TheCountBecomesTheQuestionsToAsk) {
+    StartQuiz(GetParam().count, GetParam().level);
+    EXPECT_EQ(Interrogation->Remaining, GetParam().remaining);
+    EXPECT_EQ(Interrogation->Level, GetParam().level);
+    EXPECT_TRUE(driver.Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountTest,
+    testing::Values(CountCase{"Preset", "20", 1, 20},
+                    CountCase{"AboveTheVerbCountBecomesTwenty", "500", 3, 20},
+                    CountCase{"AboveTheLevelsPoolAsksThePoolOnce", "150", 1, 108},
+                    CountCase{"WholeCatalogue", "209", 3, 209}, CountCase{"Level2", "7", 2, 7}),
+    [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+
+struct RefusedCase {
+    std::string name;
+    std::string count;
+    std::string message;
+};
+
+class RefusedCountTest : public QuizzTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedCountTest, IsExplainedAndTheQuizInProgressGoesOn) {
+    StartQuiz("5");
+    ClickOn(Interrogation->Suivant.Widget());
+    const int current = Interrogation->CurrentVerb;
+    const std::vector<std::string> question = QuestionRow();
+
+    StartQuiz(GetParam().count);
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    EXPECT_EQ(driver.Messages[0].Text, GetParam().message);
+    EXPECT_EQ(driver.Messages[0].Caption, "Verbes irréguliers anglais");
+    EXPECT_EQ(Interrogation->Remaining, 5);
+    EXPECT_EQ(Interrogation->Asked, 1);
+    EXPECT_EQ(Interrogation->CurrentVerb, current);
+    EXPECT_EQ(QuestionRow(), question);
+    EXPECT_TRUE(Interrogation->Valider.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RefusedCountTest,
+    testing::Values(RefusedCase{"Letters", "vingt",
+                                "'vingt' n'est pas une valeur entière correcte"},
+                    RefusedCase{"Empty", "", "'' n'est pas une valeur entière correcte"},
+                    RefusedCase{"Negative", "-5", "'-5' n'est pas un nombre de questions correct"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+TEST_F(QuizzTest, CancellingTheDialogLeavesTheQuizAsItWas) {
+    StartQuiz("4");
+    ClickOn(Interrogation->Suivant.Widget());
+    TypeAnswer(Forms(Interrogation->CurrentVerb));
+    ClickOn(Interrogation->Valider.Widget());
+    const int remaining = Interrogation->Remaining;
+
+    driver.Then([](QWidget*) {
+        ParametresQuizz->NombreQuestions.SetText("9");
+        ClickOn(ParametresQuizz->Annuler.Widget());
+    });
+    ClickOn(Board->Quizz.Widget());
+    driver.Then([](QWidget* dialog) { dialog->close(); });  // the close box
+    ClickOn(Board->Quizz.Widget());
+
+    EXPECT_EQ(Interrogation->Remaining, remaining);
+    EXPECT_EQ(Interrogation->Correct, 1);
+    EXPECT_EQ(Interrogation->Score.GetText(), "1");
+    EXPECT_EQ(Interrogation->Status.Caption(), "CORRECT");
+    EXPECT_TRUE(Interrogation->Suivant.Visible());
+    EXPECT_TRUE(driver.Messages.empty());
+}
+
+TEST_F(QuizzTest, FermerHidesTheWindowAndKeepsTheQuiz) {
+    StartQuiz("2");
+    ClickOn(Interrogation->Suivant.Widget());
+    const int current = Interrogation->CurrentVerb;
+    ClickOn(Interrogation->Fermer.Widget());
+    EXPECT_FALSE(Interrogation->Visible());
+    EXPECT_EQ(Interrogation->CurrentVerb, current);
+    EXPECT_EQ(Interrogation->Remaining, 2);
+    EXPECT_TRUE(Interrogation->Valider.Visible());
+}
+
+TEST_F(QuizzTest, TheDialogIsPresetEveryTime) {
+    driver.Then([](QWidget*) {
+        ClickOn(ParametresQuizz->TroisiemeNiveau.Widget());
+        ParametresQuizz->NombreQuestions.SetText("7");
+        ClickOn(ParametresQuizz->Annuler.Widget());
+    });
+    ClickOn(Board->Quizz.Widget());
+    bool presetLevel = false;
+    std::string presetCount;
+    driver.Then([&](QWidget*) {
+        presetLevel =
+            ParametresQuizz->PremierNiveau.Checked() && !ParametresQuizz->TroisiemeNiveau.Checked();
+        presetCount = ParametresQuizz->NombreQuestions.GetText();
+        ClickOn(ParametresQuizz->Confirmer.Widget());
+    });
+    ClickOn(Board->Quizz.Widget());
+    EXPECT_TRUE(presetLevel);
+    EXPECT_EQ(presetCount, "20");
+    EXPECT_TRUE(ParametresQuizz->Confirmer.Default());
+    EXPECT_EQ(Interrogation->Level, 1);
+    EXPECT_EQ(Interrogation->Remaining, 20);
+}
+
+TEST_F(QuizzTest, FormsStandWhereTheyAreDrawn) {
+    EXPECT_EQ(Interrogation->Caption(), "Le Quizz de Orvane - Version 1.4");
+    EXPECT_EQ(Interrogation->Width(), 784);
+    EXPECT_EQ(Interrogation->Height(), 203);
+    EXPECT_EQ(Row(Interrogation->QuizzStringGrid, 0),
+              (std::vector<std::string>{"Verbe", "infinitif", "prétérit 1", "prétérit 2",
+                                        "part. passé 1", "part. passé 2"}));
+    EXPECT_EQ(Interrogation->QuizzStringGrid.ColWidth(0), 150);
+    EXPECT_EQ(Interrogation->StringGridAnswer.ColWidth(5), 102);
+    EXPECT_EQ(ParametresQuizz->Caption(), "Paramètres du Quizz");
+    EXPECT_EQ(ParametresQuizz->Widget()->width(), 244);
+    EXPECT_EQ(ParametresQuizz->Widget()->height(), 138);
+    // Tab order of the dialog: the panel takes no focus, so OK comes first.
+    std::vector<QWidget*> order = {ParametresQuizz->Confirmer.Widget()};
+    for (int i = 0; i < 5; ++i) {
+        order.push_back(NextTabStop(order.back()));
+    }
+    EXPECT_EQ(
+        order,
+        (std::vector<QWidget*>{
+            ParametresQuizz->Confirmer.Widget(), ParametresQuizz->Annuler.Widget(),
+            ParametresQuizz->PremierNiveau.Widget(), ParametresQuizz->DeuxiemeNiveau.Widget(),
+            ParametresQuizz->TroisiemeNiveau.Widget(), ParametresQuizz->NombreQuestions.Widget()}));
+}
+
+}  // namespace

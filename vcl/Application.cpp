@@ -1,0 +1,66 @@
+// The application object: title, event loop, and the display of exceptions.
+#include "vcl/Application.h"
+
+#include "vcl/Form.h"
+#include "vcl/QtText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : previous(Application) {
+    if (QApplication::instance() == nullptr) {
+        ownApplication = std::make_unique<QApplication>(argc, argv);
+    }
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    // A program run inside a test hands the application object back to the test's own.
+    if (Application == this) {
+        Application = previous;
+    }
+}
+
+void TApplication::Initialize() {
+    // Only the main form's closing ends the program, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::SetTitle(const Text& newTitle) {
+    title = newTitle;
+    QApplication::setApplicationName(ToQString(title));
+}
+
+void TApplication::SetMainForm(TForm* form) {
+    mainForm = form;
+}
+
+int TApplication::Run() {
+    if (mainForm != nullptr) {
+        mainForm->Show();
+    }
+    return QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    QApplication::exit(0);
+}
+
+void TApplication::ShowException(const std::exception& exception) {
+    QMessageBox box(QMessageBox::Critical, ToQString(title), QString::fromUtf8(exception.what()),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& exception) {
+        if (Application != nullptr) {
+            Application->ShowException(exception);
+        }
+    }
+}

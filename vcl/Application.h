@@ -1,0 +1,48 @@
+// The application object: title, event loop, and the display of exceptions.
+#pragma once
+
+#include "catalogue/Text.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QApplication;
+class TForm;
+
+class TApplication {
+public:
+    /// Uses the running QApplication when there is one (the tests start their own), else makes one.
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+    void SetTitle(const Text& title);
+    const Text& Title() const { return title; }
+
+    /// The first form created is the main form: closing it ends the event loop.
+    void SetMainForm(TForm* form);
+    TForm* MainForm() const { return mainForm; }
+
+    /// Shows the main form and runs the event loop until the main form closes.
+    int Run();
+    /// Ends the event loop.
+    void Terminate();
+
+    /// A message box with the exception's message, captioned with the title.
+    void ShowException(const std::exception& exception);
+
+private:
+    std::unique_ptr<QApplication> ownApplication;
+    TApplication* previous;
+    Text title;
+    TForm* mainForm = nullptr;
+};
+
+/// The one application object, set while a TApplication exists.
+extern TApplication* Application;
+
+/// Runs an event handler; an exception it raises is shown and the program carries on.
+void RunHandler(const std::function<void()>& handler);

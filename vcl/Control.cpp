@@ -1,0 +1,56 @@
+// What every control of a form shares: its place, its visibility, its font and its tab stop.
+#include "vcl/Control.h"
+
+#include "vcl/Form.h"
+#include "vcl/QtText.h"
+
+#include <QWidget>
+
+TControl::TControl(QWidget* widget, int left, int top, int width, int height) : widget(widget) {
+    widget->setGeometry(left, top, width, height);
+}
+
+int TControl::Left() const {
+    return widget->x();
+}
+int TControl::Top() const {
+    return widget->y();
+}
+int TControl::Width() const {
+    return widget->width();
+}
+int TControl::Height() const {
+    return widget->height();
+}
+void TControl::SetWidth(int width) {
+    widget->resize(width, widget->height());
+}
+
+// A control's own flag, not QWidget::isVisible, so a control of a hidden form still reads as shown.
+bool TControl::Visible() const {
+    return visible;
+}
+
+void TControl::SetVisible(bool newVisible) {
+    visible = newVisible;
+    widget->setVisible(newVisible);
+}
+
+void TControl::SetFont(bool bold, int pixelHeight) {
+    QFont font = widget->font();
+    font.setBold(bold);
+    font.setPixelSize(pixelHeight);
+    widget->setFont(font);
+}
+
+void TControl::SetTabStop(bool tabStop) {
+    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TControl::SetHint(const Text& hint, bool showHint) {
+    widget->setToolTip(showHint ? ToQString(hint) : QString());
+}
+
+QWidget* ParentOf(TForm& owner) {
+    return owner.Widget();
+}

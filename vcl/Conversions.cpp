@@ -1,0 +1,29 @@
+// The class library's text conversions: decimal text to integer, and upper-casing of a to z.
+#include "vcl/Conversions.h"
+
+#include <charconv>
+#include <string_view>
+
+int StrToInt(const Text& text) {
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);  // from_chars takes a minus sign but not a plus sign
+    }
+    int value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || digits.front() == '+' || error != std::errc() || stop != end) {
+        throw EConvertError("'" + text + "' n'est pas une valeur entière correcte");
+    }
+    return value;
+}
+
+Text UpperCase(const Text& text) {
+    Text upper = text;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}

@@ -1,0 +1,28 @@
+// The class library's message boxes, each with the single button "OK".
+#include "vcl/Dialogs.h"
+
+#include "vcl/Application.h"
+#include "vcl/QtText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const Text& caption, const Text& message) {
+    QMessageBox box(icon, ToQString(caption), ToQString(message), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+}  // namespace
+
+void ShowWarningBox(const Text& message) {
+    ShowBox(QMessageBox::Warning, "Avertissement", message);
+}
+
+void ShowCustomBox(const Text& message) {
+    ShowBox(QMessageBox::NoIcon, Application != nullptr ? Application->Title() : Text(), message);
+}

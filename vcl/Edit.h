@@ -1,0 +1,18 @@
+// A one-line text box.
+#pragma once
+
+#include "vcl/Control.h"
+
+class QLineEdit;
+
+class TEdit : public TControl {
+public:
+    TEdit(TForm& owner, int left, int top, int width, int height, const Text& text = {});
+
+    Text GetText() const;
+    void SetText(const Text& text);
+    void SetReadOnly(bool readOnly);
+
+private:
+    QLineEdit* edit;
+};

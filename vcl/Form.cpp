@@ -1,0 +1,152 @@
+// A window described by its form: caption, stated size, centred position, shown or modal.
+#include "vcl/Form.h"
+
+#include "vcl/Application.h"
+#include "vcl/Control.h"
+#include "vcl/QtText.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+/// "MS Sans Serif", 11 pixels, as the closest sans serif installed (metric-compatible first).
+const QFont& FormFont() {
+    static const QFont font = [] {
+        QFont f;
+        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(11);
+        return f;
+    }();
+    return font;
+}
+
+}  // namespace
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm& form) : form(form) {}
+
+    std::function<void()> onHidden;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        if (Application != nullptr && Application->MainForm() == &form) {
+            Application->Terminate();
+        }
+    }
+
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        if (onHidden) {
+            onHidden();
+        }
+    }
+
+private:
+    TForm& form;
+};
+
+TForm::TForm(int width, int height, const Text& caption) : widget(new FormWidget(*this)) {
+    widget->setFont(FormFont());
+    // The button face colour as background, from the palette so that dark themes stay readable.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->setFixedSize(width - FrameWidth, height - FrameHeight);
+    SetCaption(caption);
+}
+
+TForm::~TForm() {
+    delete widget;
+}
+
+Text TForm::Caption() const {
+    return FromQString(widget->windowTitle());
+}
+void TForm::SetCaption(const Text& caption) {
+    widget->setWindowTitle(ToQString(caption));
+}
+
+int TForm::Width() const {
+    return widget->width() + FrameWidth;
+}
+int TForm::Height() const {
+    return widget->height() + FrameHeight;
+}
+
+void TForm::SetWidth(int width) {
+    widget->setFixedSize(width - FrameWidth, widget->height());
+}
+
+void TForm::SetClientSize(int width, int height) {
+    widget->setFixedSize(width, height);
+}
+
+void TForm::PlaceCentred() {
+    if (placed) {
+        return;
+    }
+    placed = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect desktop = screen->availableGeometry();
+    widget->move(desktop.x() + (desktop.width() - Width()) / 2,
+                 desktop.y() + (desktop.height() - Height()) / 2);
+}
+
+void TForm::Show() {
+    PlaceCentred();
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+void TForm::ShowModal() {
+    if (inModalLoop) {
+        return;
+    }
+    inModalLoop = true;
+    PlaceCentred();
+    widget->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    widget->onHidden = [&loop] { loop.quit(); };
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    loop.exec();
+    widget->onHidden = nullptr;
+    widget->setWindowModality(Qt::NonModal);
+    inModalLoop = false;
+}
+
+void TForm::Close() {
+    widget->close();
+}
+
+bool TForm::Visible() const {
+    return widget->isVisible();
+}
+
+void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
+    const TControl* previous = nullptr;
+    for (const TControl* control : controls) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous->LastTabWidget(), control->FirstTabWidget());
+        }
+        previous = control;
+    }
+}
+
+QWidget* TForm::Widget() const {
+    return widget;
+}

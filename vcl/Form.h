@@ -1,0 +1,55 @@
+// A window described by its form: caption, stated size, centred position, shown or modal.
+#pragma once
+
+#include "catalogue/Text.h"
+
+#include <functional>
+#include <initializer_list>
+
+class QWidget;
+class TControl;
+class FormWidget;
+
+class TForm {
+public:
+    /// `width` and `height` are the window's stated outer size; the client area is that size less
+    /// the frame that the original platform drew around it.
+    TForm(int width, int height, const Text& caption);
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    static constexpr int FrameWidth = 8;
+    static constexpr int FrameHeight = 30;
+
+    Text Caption() const;
+    void SetCaption(const Text& caption);
+
+    int Width() const;
+    int Height() const;
+    void SetWidth(int width);
+    /// For a form stated by its client area rather than its outer size.
+    void SetClientSize(int width, int height);
+
+    /// Shows the form, or brings it to the front when already shown; centred on its first showing.
+    void Show();
+    /// Shows the form and runs a modal loop until it is closed or hidden.
+    void ShowModal();
+    /// Hides the form; closing the main form ends the program.
+    void Close();
+    bool Visible() const;
+
+    /// The controls in the order Tab visits them.
+    void SetTabOrder(std::initializer_list<const TControl*> controls);
+
+    /// The window itself, the parent of the form's controls.
+    QWidget* Widget() const;
+
+private:
+    friend class FormWidget;
+    void PlaceCentred();
+
+    FormWidget* widget;
+    bool placed = false;
+    bool inModalLoop = false;
+};

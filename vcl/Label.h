@@ -1,0 +1,19 @@
+// Texts on a form: a label, and a static text (a label whose caption the program changes).
+#pragma once
+
+#include "vcl/Control.h"
+
+class QLabel;
+
+class TLabel : public TControl {
+public:
+    TLabel(TForm& owner, int left, int top, int width, int height, const Text& caption);
+
+    Text Caption() const;
+    void SetCaption(const Text& caption);
+
+private:
+    QLabel* label;
+};
+
+using TStaticText = TLabel;

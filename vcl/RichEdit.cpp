@@ -1,0 +1,94 @@
+// A rich-text box: its lines, a selection, and the bold attribute of the selection and defaults.
+#include "vcl/RichEdit.h"
+
+#include "vcl/QtText.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
+    : TControl(new QTextEdit(ParentOf(owner)), left, top, width, height),
+      edit(static_cast<QTextEdit*>(Widget())) {
+    edit->setAcceptRichText(false);
+    // The tooltip colours of the desktop's palette, so the box stays readable on dark themes.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+    edit->setPalette(palette);
+}
+
+void TRichEdit::SetLines(const TStringList& lines) {
+    QStringList paragraphs;
+    for (const Text& line : lines.Lines()) {
+        paragraphs.append(ToQString(line));
+    }
+    edit->setPlainText(paragraphs.join(QLatin1Char('\n')));
+    selStart = 0;
+    selLength = 0;
+}
+
+int TRichEdit::LineCount() const {
+    return edit->document()->blockCount();
+}
+
+Text TRichEdit::Line(int index) const {
+    return FromQString(edit->document()->findBlockByNumber(index).text());
+}
+
+int TRichEdit::LineLength(int index) const {
+    return static_cast<int>(edit->document()->findBlockByNumber(index).text().size());
+}
+
+int TRichEdit::LineIndex(int index) const {
+    const QTextBlock block = edit->document()->findBlockByNumber(index);
+    return block.isValid() ? block.position() : -1;
+}
+
+void TRichEdit::SetSelStart(int start) {
+    selStart = start;
+}
+void TRichEdit::SetSelLength(int length) {
+    selLength = length;
+}
+
+void TRichEdit::SetSelectionBold(bool bold) {
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(selStart);
+    cursor.setPosition(selStart + selLength, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    cursor.mergeCharFormat(format);
+}
+
+void TRichEdit::SetDefaultBold(bool bold) {
+    QFont font = edit->document()->defaultFont();
+    font.setBold(bold);
+    edit->document()->setDefaultFont(font);
+}
+
+bool TRichEdit::LineIsBold(int index) const {
+    const QTextBlock block = edit->document()->findBlockByNumber(index);
+    if (!block.isValid() || block.text().isEmpty()) {
+        return false;
+    }
+    const bool defaultBold = edit->document()->defaultFont().bold();
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        const QTextCharFormat format = fragment.fragment().charFormat();
+        const bool bold = format.hasProperty(QTextFormat::FontWeight)
+                              ? format.fontWeight() >= QFont::Bold
+                              : defaultBold;
+        if (!bold) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TRichEdit::SetReadOnly(bool readOnly) {
+    edit->setReadOnly(readOnly);
+}
+bool TRichEdit::ReadOnly() const {
+    return edit->isReadOnly();
+}

@@ -1,0 +1,63 @@
+// A grid of text cells: fixed title row and column, column widths, current cell, top row, and the
+// double-click and wheel events.
+#pragma once
+
+#include "vcl/Control.h"
+
+#include <functional>
+
+class GridView;
+
+struct TGridOptions {
+    int ColCount = 5;
+    int RowCount = 5;
+    int FixedRows = 1;  ///< 0 or 1: the title row stays in place while the rows scroll
+    int FixedCols = 1;
+    int DefaultRowHeight = 24;
+    bool Editing = false;  ///< cells outside the fixed row and column take typing; Tab moves on
+    bool VerticalScrollBar = false;
+};
+
+class TStringGrid : public TControl {
+public:
+    TStringGrid(TForm& owner, int left, int top, int width, int height,
+                const TGridOptions& options);
+
+    /// The text of cell (column, row); row 0 is the title row when the grid has one.
+    Text Cell(int col, int row) const;
+    void SetCell(int col, int row, const Text& text);
+
+    int ColCount() const;
+    int RowCount() const;
+    void SetRowCount(int rowCount);
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+
+    /// The current cell.
+    int Row() const;
+    int Col() const;
+    void SetRow(int row);
+    void SetCol(int col);
+
+    /// The first row shown below the fixed row.
+    int TopRow() const;
+    void SetTopRow(int row);
+    /// How many rows below the fixed row are shown whole.
+    int VisibleRowCount() const;
+
+    bool Editing() const;
+
+    std::function<void()> OnDblClick;
+    std::function<void()> OnMouseWheelDown;
+    std::function<void()> OnMouseWheelUp;
+
+    QWidget* FirstTabWidget() const override;
+    QWidget* LastTabWidget() const override;
+
+private:
+    friend class GridView;
+    void WheelNotch(bool down);
+
+    GridView* view;
+    TGridOptions options;
+};
