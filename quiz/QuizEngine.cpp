@@ -110,7 +110,16 @@ QuizRow QuizEngine::PromptRow() const {
 }
 
 bool QuizEngine::CheckAnswer(const QuizRow& typed) {
-    const bool right = FormsMatch(CurrentRecord(), typed);
+    bool right = FormsMatch(CurrentRecord(), typed);
+    // Verbs sharing a French meaning ("faire": do and make) cannot be told apart from the prompt,
+    // so the forms of any of them are right.
+    const int slots = LoadedSlots();
+    if (CurrentVerb >= 1 && CurrentVerb <= slots) {
+        const Text& meaning = VerbTable[CurrentVerb][verb::Meaning];
+        for (int slot = 1; slot <= slots && !right; ++slot) {
+            right = VerbTable[slot][verb::Meaning] == meaning && FormsMatch(VerbTable[slot], typed);
+        }
+    }
     if (right) {
         ++Correct;
     }

@@ -68,7 +68,9 @@ public:
 
     /// Judges the typed columns 1 to 5 (column 0 is not read), counts a right answer and counts
     /// the question done (Remaining goes down by one, never below 0). A column is right when it
-    /// holds " N/A" or, byte for byte, the form; the answer is right when all five are right.
+    /// holds " N/A" or, byte for byte, the form; the answer is right when all five are right for
+    /// the current verb or for another loaded verb of exactly the same French meaning ("faire": do,
+    /// make).
     bool CheckAnswer(const QuizRow& typed);
 
     /// The current verb's fields 0 to 5, as shown after a wrong answer; missing forms stay empty.

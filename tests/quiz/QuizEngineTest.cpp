@@ -453,6 +453,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NAInEveryColumn", Spoil, {"", " N/A", " N/A", " N/A", " N/A", " N/A"}, true},
         CheckCase{"NAForSomeForms", Go, {"", " N/A", "went", "", " N/A", " N/A"}, true},
         CheckCase{"FaireDoForDo", Do, {"faire", "do", "did", "", "done", ""}, true},
+        CheckCase{"FaireMakeForDo", Do, {"faire", "make", "made", " N/A", "made", " N/A"}, true},
+        CheckCase{"FaireDoForMake", Make, {"faire", "do", "did", "", "done", ""}, true},
         CheckCase{"FaireDoAndMakeMixed", Do, {"faire", "do", "made", "", "done", ""}, false},
         CheckCase{
             "AnotherMeaningStartingLikeIt", Do, {"faire", "bid", "bid", "", "bid", ""}, false},
