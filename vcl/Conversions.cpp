@@ -6,13 +6,16 @@
 
 int StrToInt(const Text& text) {
     std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') {
-        digits.remove_prefix(1);  // from_chars takes a minus sign but not a plus sign
+    // from_chars takes a minus sign but not a plus sign; a sign stands alone before the digits.
+    const bool plus = !digits.empty() && digits.front() == '+';
+    if (plus) {
+        digits.remove_prefix(1);
     }
     int value = 0;
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || digits.front() == '+' || error != std::errc() || stop != end) {
+    if (digits.empty() || (plus && (digits.front() < '0' || digits.front() > '9')) ||
+        error != std::errc() || stop != end) {
         throw EConvertError("'" + text + "' n'est pas une valeur entière correcte");
     }
     return value;
