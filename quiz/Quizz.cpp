@@ -58,6 +58,9 @@ TInterrogation::TInterrogation(const Catalogue& catalogue, SecondsSource seconds
         counter->SetTabStop(false);
         counter->SetFont(true, 13);
     }
+    // Enter validates a typed answer, and then moves on to the next verb.
+    Valider.SetDefault(true);
+    Suivant.SetDefault(true);
     Valider.OnClick = [this] { ValiderClick(); };
     Suivant.OnClick = [this] { SuivantClick(); };
     Fermer.OnClick = [this] { FermerClick(); };
@@ -101,6 +104,7 @@ void TInterrogation::StartQuiz() {
     ResetQuiz();
     ClearAnswer();
     Show();
+    Suivant.SetFocus();
 }
 
 void TInterrogation::ResetQuiz() {
@@ -167,6 +171,7 @@ void TInterrogation::ValiderClick() {
     Valider.Hide();
     Suivant.SetCaption("SUIVANT");
     Suivant.Show();
+    Suivant.SetFocus();
     Score.SetText(std::to_string(Correct));
     Total.SetText(std::to_string(Asked));
     ShowScore(true);

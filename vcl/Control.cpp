@@ -47,6 +47,10 @@ void TControl::SetTabStop(bool tabStop) {
     widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TControl::SetFocus() {
+    widget->setFocus();
+}
+
 void TControl::SetHint(const Text& hint, bool showHint) {
     widget->setToolTip(showHint ? ToQString(hint) : QString());
 }

@@ -27,6 +27,8 @@ public:
     void SetFont(bool bold, int pixelHeight);
     /// Whether Tab stops on the control; a click still focuses it.
     void SetTabStop(bool tabStop);
+    /// Puts the keyboard focus on the control (for a grid, on its current cell).
+    virtual void SetFocus();
     void SetHint(const Text& hint, bool showHint);
 
     QWidget* Widget() const { return widget; }

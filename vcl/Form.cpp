@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -40,6 +42,19 @@ protected:
         if (Application != nullptr && Application->MainForm() == &form) {
             Application->Terminate();
         }
+    }
+
+    // Enter presses the form's default button, when one is shown.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QWidget::keyPressEvent(event);
     }
 
     void hideEvent(QHideEvent* event) override {

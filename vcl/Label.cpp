@@ -10,11 +10,27 @@ TLabel::TLabel(TForm& owner, int left, int top, int width, int height, const Tex
       label(static_cast<QLabel*>(Widget())) {
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
+    FitCaption();
 }
 
 Text TLabel::Caption() const {
     return FromQString(label->text());
 }
+
 void TLabel::SetCaption(const Text& caption) {
     label->setText(ToQString(caption));
+    FitCaption();
+}
+
+void TLabel::SetFont(bool bold, int pixelHeight) {
+    TControl::SetFont(bold, pixelHeight);
+    FitCaption();
+}
+
+// Labels grow to their caption, as they did on the original platform, so that a font wider than
+// the one the form was drawn with never clips a word.
+void TLabel::FitCaption() {
+    if (label->sizeHint().width() > label->width()) {
+        label->resize(label->sizeHint().width(), label->height());
+    }
 }

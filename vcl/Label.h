@@ -11,8 +11,11 @@ public:
 
     Text Caption() const;
     void SetCaption(const Text& caption);
+    void SetFont(bool bold, int pixelHeight);
 
 private:
+    void FitCaption();
+
     QLabel* label;
 };
 

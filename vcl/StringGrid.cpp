@@ -108,9 +108,9 @@ private:
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
                          const TGridOptions& gridOptions)
-    : TControl(new QWidget(ParentOf(owner)), left, top, width, height), options(gridOptions) {
-    view = new GridView(*this, Widget());
-    view->setGeometry(0, 0, width, height);
+    : TControl(new GridView(*this, ParentOf(owner)), left, top, width, height),
+      view(static_cast<GridView*>(Widget())),
+      options(gridOptions) {
     view->setColumnCount(options.ColCount);
     view->setRowCount(options.RowCount - options.FixedRows);
     view->setShowGrid(true);
@@ -142,9 +142,6 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     if (options.Editing) {
         view->setFocusPolicy(Qt::NoFocus);
         view->AddEditors(0);
-        Widget()->setFocusProxy(FirstTabWidget());
-    } else {
-        Widget()->setFocusProxy(view);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct SplitCase {
     std::vector<Text> fields;
     bool isRecord;
 };
+
+/// Test listings name a case by its name, not its bytes.
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 

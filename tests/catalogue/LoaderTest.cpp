@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,11 @@ struct SourceErrorCase {
     std::string name;
     std::string source;
 };
+
+/// Test listings name a case by its name, not its bytes.
+void PrintTo(const SourceErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CatalogueSourceTest : public testing::TestWithParam<SourceErrorCase> {};
 

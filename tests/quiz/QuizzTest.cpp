@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,18 @@ TEST_F(QuizzTest, AWholeQuizFromQuizzToTheClosingMessage) {
     EXPECT_EQ(driver.Messages[0].Buttons, std::vector<std::string>{"OK"});
 }
 
+TEST_F(QuizzTest, EnterValidatesTheAnswerThenBringsTheNextVerb) {
+    StartQuiz("1");
+    QTest::keyClick(Interrogation->Widget()->focusWidget(), Qt::Key_Return);  // DEBUT
+    ASSERT_TRUE(Interrogation->Valider.Visible());
+    TypeAnswer(Forms(Interrogation->CurrentVerb));
+    QTest::keyClick(Interrogation->Widget()->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Interrogation->Status.Caption(), "CORRECT");
+    QTest::keyClick(Interrogation->Widget()->focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 1 sur 1          ");
+}
+
 TEST_F(QuizzTest, ACountOfZeroEndsAtTheFirstPress) {
     StartQuiz("0");
     ClickOn(Interrogation->Suivant.Widget());
@@ -157,6 +170,11 @@ struct CountCase {
     int level;
     int remaining;
 };
+
+/// Test listings name a case by its name, not its bytes.
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CountTest : public QuizzTest, public testing::WithParamInterface<CountCase> {};
 
@@ -180,6 +198,11 @@ struct RefusedCase {
     std::string count;
     std::string message;
 };
+
+/// Test listings name a case by its name, not its bytes.
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedCountTest : public QuizzTest, public testing::WithParamInterface<RefusedCase> {};
 

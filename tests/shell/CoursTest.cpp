@@ -14,13 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 QTableWidget* GridView() {
-    return Tableau->DisplayStringGrid.Widget()->findChild<QTableWidget*>();
+    return static_cast<QTableWidget*>(Tableau->DisplayStringGrid.Widget());
 }
 
 void Wheel(int notches) {
@@ -108,6 +109,11 @@ struct NoteCase {
     int row;
     std::vector<std::string> lines;
 };
+
+/// Test listings name a case by its name, not its bytes.
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoteTest : public CoursTest, public testing::WithParamInterface<NoteCase> {};
 

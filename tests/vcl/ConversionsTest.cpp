@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,11 @@ struct IntegerCase {
     bool converts;
     int value;
 };
+
+/// Test listings name a case by its name, not its bytes.
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StrToIntTest : public testing::TestWithParam<IntegerCase> {};
 
