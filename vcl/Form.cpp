@@ -44,8 +44,13 @@ protected:
         }
     }
 
-    // Enter presses the form's default button, when one is shown.
+    // Enter presses the form's default button, when one is shown; Escape closes a modal form,
+    // as its close box would.
     void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && form.inModalLoop) {
+            close();
+            return;
+        }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             for (QPushButton* button : findChildren<QPushButton*>()) {
                 if (button->isDefault() && button->isVisible() && button->isEnabled()) {

@@ -245,6 +245,8 @@ TEST_F(QuizzTest, CancellingTheDialogLeavesTheQuizAsItWas) {
     ClickOn(Board->Quizz.Widget());
     driver.Then([](QWidget* dialog) { dialog->close(); });  // the close box
     ClickOn(Board->Quizz.Widget());
+    driver.Then([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    ClickOn(Board->Quizz.Widget());
 
     EXPECT_EQ(Interrogation->Remaining, remaining);
     EXPECT_EQ(Interrogation->Correct, 1);
