@@ -73,7 +73,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched) != nullptr) {
             for (int tableRow = 0; tableRow < rowCount(); ++tableRow) {
                 for (int col = 0; col < columnCount(); ++col) {
                     if (cellWidget(tableRow, col) == watched) {
