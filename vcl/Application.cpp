@@ -51,6 +51,8 @@ void TApplication::Terminate() {
 void TApplication::ShowException(const std::exception& exception) {
     QMessageBox box(QMessageBox::Critical, ToQString(title), QString::fromUtf8(exception.what()),
                     QMessageBox::NoButton, QApplication::activeWindow());
+    // A message may quote what the user typed ("'<b>20' n'est pas ..."): never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
