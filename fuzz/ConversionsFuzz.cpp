@@ -1,8 +1,9 @@
 // The integer conversion over arbitrary bytes: it gives the value of an optional sign and decimal
-// digits within 32 bits, and for anything else raises EConvertError quoting the text.
+// digits within 32 bits, and for anything else raises EConvertError quoting the whole text.
 #include "fuzz/FuzzCheck.h"
 #include "vcl/Conversions.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -48,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzCheck(value == *expected, "the value is the text's");
     } catch (const EConvertError& error) {
         FuzzCheck(!expected.has_value(), "decimal text within 32 bits converts");
-        // what() is a C string: a NUL typed into the text ends it there.
-        const Text message = "'" + text + "' n'est pas une valeur entière correcte";
-        FuzzCheck(error.what() == message.substr(0, message.find('\0')),
-                  "the message quotes the text");
+        Text shown = text;
+        std::ranges::replace(shown, '\0', ' ');
+        FuzzCheck(error.what() == "'" + shown + "' n'est pas une valeur entière correcte",
+                  "the message quotes the whole text");
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The class library's text conversions: decimal text to integer, and upper-casing of a to z.
 #include "vcl/Conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -16,7 +17,10 @@ int StrToInt(const Text& text) {
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
     if (digits.empty() || (plus && (digits.front() < '0' || digits.front() > '9')) ||
         error != std::errc() || stop != end) {
-        throw EConvertError("'" + text + "' n'est pas une valeur entière correcte");
+        // The message is read back as a C string, which a NUL would end; a box shows it as a gap.
+        Text shown = text;
+        std::ranges::replace(shown, '\0', ' ');
+        throw EConvertError("'" + shown + "' n'est pas une valeur entière correcte");
     }
     return value;
 }

@@ -13,7 +13,7 @@ public:
 
 /// The integer written in decimal in `text`: an optional sign, then digits, nothing else, within
 /// the signed 32-bit range. Anything else raises EConvertError with
-/// "'<text>' n'est pas une valeur entière correcte".
+/// "'<text>' n'est pas une valeur entière correcte", a NUL in the text quoted as a space.
 int StrToInt(const Text& text);
 
 /// The text with the letters a to z raised; every other byte, accented letters included, is kept
