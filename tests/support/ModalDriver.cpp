@@ -66,6 +66,7 @@ void ModalDriver::Poll() {
         seen.Text = box->text().toStdString();
         seen.HasIcon = box->icon() != QMessageBox::NoIcon;
         seen.WarningIcon = box->icon() == QMessageBox::Warning;
+        seen.PlainText = box->textFormat() == Qt::PlainText;
         QAbstractButton* ok = nullptr;
         for (QAbstractButton* button : box->buttons()) {
             seen.Buttons.push_back(button->text().toStdString());

@@ -17,6 +17,8 @@ struct SeenMessage {
     std::string Text;
     bool HasIcon = false;
     bool WarningIcon = false;
+    /// Shown as the plain text it is, never read as markup.
+    bool PlainText = false;
     std::vector<std::string> Buttons;
 };
 

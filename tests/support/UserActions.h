@@ -1,10 +1,23 @@
 // What a user does to a window, and where Tab takes them, for the graphical tests.
 #pragma once
 
+class QPoint;
+class QString;
 class QWidget;
 
 /// Clicks a widget with the left mouse button, as a user would.
 void ClickOn(QWidget* widget);
+
+/// Clicks `window` at `at` (in its coordinates): whatever visible control stands there gets the
+/// click, as when a user clicks again where a button has just been hidden.
+void ClickAt(QWidget* window, const QPoint& at);
+
+/// Types `text` key by key into `widget`, characters beyond Latin-1 (Arabic digits, emoji,
+/// combining accents) as the key events a keyboard layout or an input method sends.
+void TypeText(QWidget* widget, const QString& text);
+
+/// Puts `text` on the clipboard and pastes it into `widget` with Ctrl+V.
+void Paste(QWidget* widget, const QString& text);
 
 /// The widget that Tab moves to from `widget`: the next one in the focus chain that takes focus
 /// from Tab.
