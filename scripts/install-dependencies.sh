@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when some are missing.
+# Installs the Debian packages the build and the tests need, when some are missing; given package
+# names, installs those instead (the real-window test and the packaging ask for their own).
 set -euo pipefail
 
 packages=(
@@ -7,7 +8,11 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev googletest libbenchmark-dev
     fonts-liberation
+    desktop-file-utils appstream dpkg-dev
 )
+if (($# > 0)); then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -124,6 +126,23 @@ TEST(StartupTest, AFailureAtStartUpIsShownAndEndsTheProgram) {
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(driver.Messages.front().Caption, "Verbes irréguliers anglais");
     EXPECT_EQ(driver.Messages.front().Text, "catalogue illisible");
+}
+
+TEST(StartupTest, EveryWindowCarriesTheProgramsIconInEachSizeDrawnAndNamesItsDesktopEntry) {
+    std::vector<int> sides;
+    bool sameIconOnTheQuiz = false;
+    RunProgramWith(ShippedCatalogue, [&] {
+        const QIcon icon = Board->Widget()->windowIcon();
+        for (const QSize& size : icon.availableSizes()) {
+            sides.push_back(size.width() == size.height() ? size.width() : -1);
+        }
+        sameIconOnTheQuiz = Interrogation->Widget()->windowIcon().cacheKey() == icon.cacheKey();
+        ClickOn(Board->Quitter.Widget());
+    });
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 64, 128, 256}));
+    EXPECT_TRUE(sameIconOnTheQuiz);
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), settings::DesktopId);
 }
 
 class MainMenuTest : public ProgramFixture {};
