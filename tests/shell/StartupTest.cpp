@@ -7,6 +7,7 @@
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFixture.h"
+#include "vcl/Form.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -113,6 +114,8 @@ TEST(StartupTest, TheWarningSaysWhichRecordAndWhereToReportIt) {
     EXPECT_EQ(warning.Caption, "Avertissement");
     EXPECT_TRUE(warning.WarningIcon);
     EXPECT_EQ(warning.Buttons, std::vector<std::string>{"OK"});
+    const TForm form(100, 100, "");
+    EXPECT_EQ(warning.Font, DrawnFont(form.Widget())) << "a box reads like the windows";
     EXPECT_EQ(warning.Text, std::string("Erreur lors du chargement du verbe n° 5\nLe chargement va "
                                         "continuer sans ce verbe\n\nMerci de signaler se problème "
                                         "par courriel à :\n\n\t") +
