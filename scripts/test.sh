@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit and offscreen window
-# tests, then the built program in a real window.
+# tests, then the built program in a real window; on CI (or with VERBES_TEST_PACKAGE=1) also the
+# Debian package, installed into the system and started from its desktop entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +14,8 @@ cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
 
 scripts/test-real-window.sh
+
+# Installing a package changes the machine, so a developer asks for it; CI's machine is its own.
+if [[ ${CI:-} == true || ${VERBES_TEST_PACKAGE:-} == 1 ]]; then
+    scripts/test-package.sh
+fi
