@@ -28,21 +28,25 @@ quizTitle='Le Quizz de Orvane - Version [0-9.]+'
 endTitle='Verbes irréguliers anglais'
 
 # Where the forms put their controls (client coordinates, from shell/ and quiz/); a grid's cells
-# start one pixel inside its frame, below its title row.
+# start one pixel inside its frame, below its title row; a text is read inside its cell's lines.
 menuCours=(60 48) menuManuel=(204 28) menuInfo=(204 68) menuQuizz=(348 48) menuQuitter=(204 108)
 tableRow3=(60 68) tableFirstMeaning=(10 26 148 16) tableFermer=(300 476)
 informationText=(10 18 373 173) informationFermer=(196 224)
 dialogCount=(212 26) dialogOk=(188 68)
-quizValiderOrSuivant=(128 136) quizMeaning=(9 38 150 20) quizStatus=(700 82 72 22)
-answerInfinitive=(161 81 100 20)
+quizValiderOrSuivant=(128 136) quizButton=(10 122 237 29) quizMeaning=(10 39 148 18)
+quizStatus=(700 82 72 22) answerInfinitive=(161 81 100 20)
 
 # Reads the meaning the quiz shows and prints the lookup of verb-forms.py: the meaning, then the
 # forms of each verb of that meaning.
 asked_verb() {
-    local reading
+    local reading second
     reading=$(read_text "$quiz" "${quizMeaning[@]}")
-    python3 scripts/lib/verb-forms.py "$catalogue" "$reading" ||
-        fail "the quiz shows a meaning that OCR read as \"$reading\", which is none of the catalogue's"
+    if ! python3 scripts/lib/verb-forms.py "$catalogue" "$reading" 2>/dev/null; then
+        second=$(read_text "$quiz" "${quizMeaning[@]}" line4)
+        python3 scripts/lib/verb-forms.py "$catalogue" "$second" ||
+            fail "the quiz shows a meaning that OCR read as \"$reading\" and \"$second\"," \
+                "none of the catalogue's"
+    fi
 }
 
 # Types five forms into the question row, from the infinitive on; a form the verb does not have is
@@ -62,7 +66,7 @@ type_forms() {
 }
 
 x_start
-# shellcheck disable=SC2086 # the wrapper is a command with its arguments
+# Unquoted: the wrapper is a command and its arguments.
 app_start ${PROGRAM_WRAPPER:-} "$program"
 
 step "the main menu shows alone, centred, with the program's icon"
@@ -71,6 +75,7 @@ menu=$WINDOW
 expect_only_shown "$menu"
 expect_centred "$menu"
 expect_icon "$menu"
+expect_text '^QUITTER$' "$menu" 18 94 373 29
 shot main-menu "$menu"
 
 step "COURS shows the course table, beginning with \"abandonner\""
@@ -116,6 +121,7 @@ click "$menu" "${menuQuizz[@]}"
 wait_window "$dialogTitle"
 dialog=$WINDOW
 expect_only_shown "$menu" "$dialog"
+expect_text '^Niveau 1$' "$dialog" 40 12 70 24
 click "$dialog" "${dialogCount[@]}"
 press ctrl+a
 type_text 2
@@ -126,29 +132,33 @@ click "$dialog" "${dialogOk[@]}"
 wait_hidden "$dialog"
 wait_window "$quizTitle"
 quiz=$WINDOW
+expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
 shot quiz-start
 click "$quiz" "${quizValiderOrSuivant[@]}"
-sleep 0.3
-mapfile -t verb < <(asked_verb)
+# VALIDER in DEBUT's place says that the question is up.
+expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
+verbText=$(asked_verb)
+mapfile -t verb <<<"$verbText"
 echo "  asked: ${verb[0]}"
 
 step "the right forms, typed and validated with VALIDER, are judged CORRECT"
 type_forms "${verb[1]}"
 shot question "$quiz"
 click "$quiz" "${quizValiderOrSuivant[@]}"
-sleep 0.3
 expect_text '^CORRECT$' "$quiz" "${quizStatus[@]}"
+expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
 shot right-answer "$quiz"
 
 step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
 click "$quiz" "${quizValiderOrSuivant[@]}"
-sleep 0.3
-mapfile -t verb < <(asked_verb)
+expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
+verbText=$(asked_verb)
+mapfile -t verb <<<"$verbText"
 echo "  asked: ${verb[0]}"
 type_text wrong
 press Return
-sleep 0.3
 expect_text '^ERREUR$' "$quiz" "${quizStatus[@]}"
+expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
 infinitives=$(printf '%s\n' "${verb[@]:1}" | cut -d: -f1 | paste -sd '|')
 expect_text "^($infinitives)\$" "$quiz" "${answerInfinitive[@]}"
 shot wrong-answer "$quiz"

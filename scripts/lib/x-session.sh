@@ -151,8 +151,6 @@ wait_window() {
         sleep 0.1
         WINDOW=$(shown_window "$title")
     done
-    # Let the window paint its content before anyone looks at it.
-    sleep 0.3
 }
 
 # Waits until window `id` is no longer shown.
@@ -194,6 +192,8 @@ press() {
 shot() {
     local name=$1 id=${2:-}
     SHOT_COUNT=$((SHOT_COUNT + 1))
+    # The last key pressed may not be painted yet; the picture only, not the checks, waits for it.
+    sleep 0.2
     timeout 10 import -window root "$SHOTS_DIR/$(printf '%02d' "$SHOT_COUNT")-$name.png" ||
         fail "no screenshot"
     if [[ -n ${WINDOW_SHOTS_DIR:-} && -n $id ]]; then
@@ -203,18 +203,21 @@ shot() {
 }
 
 # The text that OCR reads in the rectangle x, y, width, height of window `id`: one line, or a
-# block of lines when `mode` is "block".
+# block of lines when `mode` is "block"; "line4" reads one line magnified four times instead of
+# six, a second opinion on a line the first reading got wrong.
 read_text() {
     local id=$1 x=$2 y=$3 width=$4 height=$5 mode=${6:-line}
-    local psm=7
-    if [[ $mode == block ]]; then
-        psm=6
-    fi
+    local psm=7 scale=600%
+    case $mode in
+        block) psm=6 ;;
+        line4) scale=400% ;;
+    esac
     # A window that has gone makes import wait for ever.
     timeout 10 import -window "$id" "$WORK_DIR/window.png" || fail "window $id cannot be read"
-    # Four times larger, in grey, with a white margin, so that 11-pixel text reads well.
+    # Magnified smoothly, in grey, with a white margin, so that 11-pixel text reads well: read so,
+    # every meaning of the course table's first column came out right.
     convert "$WORK_DIR/window.png" -crop "${width}x${height}+${x}+${y}" +repage -colorspace Gray \
-        -resize 400% -bordercolor white -border 16 "$WORK_DIR/crop.png"
+        -filter Lanczos -resize "$scale" -bordercolor white -border 24 "$WORK_DIR/crop.png"
     tesseract "$WORK_DIR/crop.png" stdout -l fra --psm "$psm" 2>/dev/null
 }
 
@@ -236,12 +239,19 @@ expect_centred() {
         fail "the window is ${dx#-} px, ${dy#-} px off the screen's centre"
 }
 
-# Checks that OCR finds the extended regular expression `pattern` in the rectangle of window `id`.
+# Checks that OCR finds the extended regular expression `pattern` in the rectangle of window `id`
+# (the arguments of read_text), reading again until it does or 5 seconds pass: a window paints
+# a moment after it is shown or clicked.
 expect_text() {
     local pattern=$1 seen
     shift
+    local deadline=$((SECONDS + 5))
     seen=$(read_text "$@")
-    grep -Eqi -- "$pattern" <<<"$seen" || fail "expected \"$pattern\", read \"$seen\""
+    until grep -Eqi -- "$pattern" <<<"$seen"; do
+        ((SECONDS < deadline)) || fail "expected \"$pattern\", read \"$seen\""
+        sleep 0.2
+        seen=$(read_text "$@")
+    done
 }
 
 # Checks that window `id` carries the program's icon for the desktop to show.
