@@ -1,7 +1,7 @@
 # Installs the build into PREFIX and checks what desktops need of it: the program, its desktop
 # entry, its metainfo and its icons, each where the freedesktop.org standards look, each naming the
 # others rightly. Run as: cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_ID=... -DVERSION_TEXT=...
-# -DICON_SIZES=16;32;... -P CheckInstall.cmake
+# -DICON_SIZES=16;32;... -DAPPSTREAMCLI=... -P CheckInstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -59,6 +59,13 @@ endif()
 string(REGEX MATCH "<release version=\"([^\"]*)\"" newest "${metainfo}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION_TEXT)
     fail("the newest release is ${CMAKE_MATCH_1}, not this version, ${VERSION_TEXT}")
+endif()
+
+# What a software centre reads of the installed tree: the metainfo with its desktop entry and icon.
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --pedantic ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0 OR report MATCHES "(^|\n)[EWIP]: ")
+    fail("appstreamcli validate-tree finds fault with the installed tree:\n${report}")
 endif()
 
 if(failures)
