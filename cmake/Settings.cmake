@@ -6,7 +6,13 @@ set(VERBES_WEB_ADDRESS "https://verbes-irreguliers.example.org/" CACHE STRING
     "Web address where the latest version is offered")
 set(VERBES_PUBLISHER "Éditions Orvane" CACHE STRING
     "Publisher's notice shown in the main window's caption")
+# Desktops find the program's entry, icon and software-centre page under this reverse-domain name.
+set(VERBES_DESKTOP_ID "org.example.verbes_irreguliers" CACHE STRING
+    "Desktop id: the name of the desktop entry, the icon and the metainfo file")
 set(VERBES_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+set(VERBES_EXECUTABLE verbes-irreguliers)
+# The sizes of resources/icons/verbes-irreguliers-<size>.png, drawn by scripts/icons.sh.
+set(VERBES_ICON_SIZES 16 32 48 64 128 256)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/../resources/Settings.h.in
     ${CMAKE_BINARY_DIR}/generated/resources/Settings.h @ONLY)

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev googletest libbenchmark-dev
     fonts-liberation
+    desktop-file-utils appstream dpkg-dev
     "$@"
 )
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the unit and offscreen window
+# tests, then the built program in a real window; on CI (or with VERBES_TEST_PACKAGE=1) also the
+# Debian package, installed into the system and started from its desktop entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +13,14 @@ cmake -S . -B build -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
 
+scripts/test-real-window.sh
+
 # The same tests again under the sanitizers, then bounded fuzz runs; each from its own script and
 # build folder.
 scripts/test-sanitizers.sh
 scripts/test-fuzz.sh
+
+# Installing a package changes the machine, so a developer asks for it; CI's machine is its own.
+if [[ ${CI:-} == true || ${VERBES_TEST_PACKAGE:-} == 1 ]]; then
+    scripts/test-package.sh
+fi

@@ -121,6 +121,7 @@ int RunProgram(int argc, char** argv, const Catalogue& (*readCatalogue)()) {
     try {
         application.Initialize();
         application.SetTitle("Verbes irréguliers anglais");
+        application.SetDesktopId(settings::DesktopId);
         ProgramWindows windows(readCatalogue());
         return application.Run();
     } catch (const std::exception& exception) {

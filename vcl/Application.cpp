@@ -2,9 +2,12 @@
 #include "vcl/Application.h"
 
 #include "vcl/Form.h"
+#include "vcl/FormFont.h"
 #include "vcl/QtText.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QMessageBox>
 
 TApplication* Application = nullptr;
@@ -26,11 +29,25 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     // Only the main form's closing ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Message boxes and hints are windows of their own, which take the application's font, not
+    // the forms': so that they read like the forms, the forms' font is the application's too.
+    QApplication::setFont(FormFont());
+    // The sizes drawn for the desktops (resources/icons), so that none is scaled from another.
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")});
+    while (sizes.hasNext()) {
+        icon.addFile(sizes.next());
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 void TApplication::SetTitle(const Text& newTitle) {
     title = newTitle;
     QApplication::setApplicationName(ToQString(title));
+}
+
+void TApplication::SetDesktopId(const Text& desktopId) {
+    QGuiApplication::setDesktopFileName(ToQString(desktopId));
 }
 
 void TApplication::SetMainForm(TForm* form) {

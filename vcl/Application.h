@@ -18,8 +18,12 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
+    /// Also gives every window the program's icon, embedded in the program in all its sizes.
     void Initialize();
     void SetTitle(const Text& title);
+    /// The desktop entry that starts the program ("org.example.verbes_irreguliers"), so that
+    /// desktops show its windows under that entry's name and icon.
+    void SetDesktopId(const Text& desktopId);
     const Text& Title() const { return title; }
 
     /// The first form created is the main form: closing it ends the event loop.

@@ -3,6 +3,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/Control.h"
+#include "vcl/FormFont.h"
 #include "vcl/QtText.h"
 
 #include <QCloseEvent>
@@ -12,23 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
-
-namespace {
-
-/// "MS Sans Serif", 11 pixels, as the closest sans serif installed (metric-compatible first).
-const QFont& FormFont() {
-    static const QFont font = [] {
-        QFont f;
-        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(11);
-        return f;
-    }();
-    return font;
-}
-
-}  // namespace
 
 class FormWidget : public QWidget {
 public:

@@ -7,9 +7,11 @@
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFixture.h"
+#include "vcl/Form.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -111,6 +114,8 @@ TEST(StartupTest, TheWarningSaysWhichRecordAndWhereToReportIt) {
     EXPECT_EQ(warning.Caption, "Avertissement");
     EXPECT_TRUE(warning.WarningIcon);
     EXPECT_EQ(warning.Buttons, std::vector<std::string>{"OK"});
+    const TForm form(100, 100, "");
+    EXPECT_EQ(warning.Font, DrawnFont(form.Widget())) << "a box reads like the windows";
     EXPECT_EQ(warning.Text, std::string("Erreur lors du chargement du verbe n° 5\nLe chargement va "
                                         "continuer sans ce verbe\n\nMerci de signaler se problème "
                                         "par courriel à :\n\n\t") +
@@ -124,6 +129,23 @@ TEST(StartupTest, AFailureAtStartUpIsShownAndEndsTheProgram) {
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(driver.Messages.front().Caption, "Verbes irréguliers anglais");
     EXPECT_EQ(driver.Messages.front().Text, "catalogue illisible");
+}
+
+TEST(StartupTest, EveryWindowCarriesTheProgramsIconInEachSizeDrawnAndNamesItsDesktopEntry) {
+    std::vector<int> sides;
+    bool sameIconOnTheQuiz = false;
+    RunProgramWith(ShippedCatalogue, [&] {
+        const QIcon icon = Board->Widget()->windowIcon();
+        for (const QSize& size : icon.availableSizes()) {
+            sides.push_back(size.width() == size.height() ? size.width() : -1);
+        }
+        sameIconOnTheQuiz = Interrogation->Widget()->windowIcon().cacheKey() == icon.cacheKey();
+        ClickOn(Board->Quitter.Widget());
+    });
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 64, 128, 256}));
+    EXPECT_TRUE(sameIconOnTheQuiz);
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), settings::DesktopId);
 }
 
 class MainMenuTest : public ProgramFixture {};

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -67,6 +68,7 @@ void ModalDriver::Poll() {
         seen.HasIcon = box->icon() != QMessageBox::NoIcon;
         seen.WarningIcon = box->icon() == QMessageBox::Warning;
         seen.PlainText = box->textFormat() == Qt::PlainText;
+        seen.Font = DrawnFont(box);
         QAbstractButton* ok = nullptr;
         for (QAbstractButton* button : box->buttons()) {
             seen.Buttons.push_back(button->text().toStdString());
@@ -80,4 +82,9 @@ void ModalDriver::Poll() {
     }
     ++UnexpectedWindows;
     modal->close();
+}
+
+std::string DrawnFont(const QWidget* widget) {
+    const QFontInfo font(widget->font());
+    return font.family().toStdString() + " " + std::to_string(font.pixelSize()) + "px";
 }

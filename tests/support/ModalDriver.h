@@ -20,7 +20,12 @@ struct SeenMessage {
     /// Shown as the plain text it is, never read as markup.
     bool PlainText = false;
     std::vector<std::string> Buttons;
+    /// The font its text is drawn in, as "family size px".
+    std::string Font;
 };
+
+/// The font `widget` is drawn in, as "family size px" ("Liberation Sans 11px").
+std::string DrawnFont(const QWidget* widget);
 
 /// While it lives, every modal window that opens gets the next queued action; a message box with
 /// no action queued is read and dismissed with its "OK", so a test never hangs on one.

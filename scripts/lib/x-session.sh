@@ -1,0 +1,260 @@
+# Helpers to drive the real program in a real X server, as a user would: an Xvfb of its own, mouse
+# clicks and key presses through xdotool, what windows show read back with xwininfo, xprop and OCR.
+# Sourced by the scripts that need them; every wait polls with a time limit, and the program and the
+# X server are ended when the calling script exits, however it exits.
+
+# Where screenshots go; the caller may change it before x_start.
+SHOTS_DIR=${SHOTS_DIR:-build/real-window}
+# The word that the closing "<label>: N passed, N failed" line begins with.
+STEPS_LABEL=${STEPS_LABEL:-real-window}
+# The Debian packages these helpers use.
+X_SESSION_PACKAGES=(xvfb xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-fra python3
+    fonts-liberation)
+
+XVFB_PID=""
+APP_PID=""
+SHOT_COUNT=0
+STEPS_PASSED=0
+CURRENT_STEP=""
+WORK_DIR=$(mktemp -d)
+
+# A command the calling script adds to the clean-up, run first.
+X_CLEANUP_FIRST=""
+
+x_cleanup() {
+    if [[ -n $X_CLEANUP_FIRST ]]; then
+        $X_CLEANUP_FIRST || true
+    fi
+    if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null || true
+        sleep 0.2
+        kill -9 "$APP_PID" 2>/dev/null || true
+    fi
+    if [[ -n $XVFB_PID ]] && kill -0 "$XVFB_PID" 2>/dev/null; then
+        kill "$XVFB_PID" 2>/dev/null || true
+    fi
+    rm -rf "$WORK_DIR"
+}
+trap x_cleanup EXIT
+trap 'exit 130' INT TERM
+# A command that fails unexpectedly fails the step it is in, saying which command it was.
+set -E
+trap 'fail "this command failed: $BASH_COMMAND"' ERR
+
+# Stops the run with a clear message and a screenshot of the screen as it stood; once only, even
+# when called inside a command substitution and then again by the command around it.
+fail() {
+    trap - ERR
+    if [[ -e $WORK_DIR/failed ]]; then
+        exit 1
+    fi
+    touch "$WORK_DIR/failed"
+    echo "FAILED at \"$CURRENT_STEP\": $*" >&2
+    if [[ -n $XVFB_PID ]]; then
+        timeout 10 import -window root "$SHOTS_DIR/failure.png" 2>/dev/null &&
+            echo "  the screen as it stood: $SHOTS_DIR/failure.png" >&2
+    fi
+    if [[ -s $WORK_DIR/program.log ]]; then
+        echo "  the program printed:" >&2
+        sed 's/^/    /' "$WORK_DIR/program.log" >&2
+    fi
+    echo "$STEPS_LABEL: $STEPS_PASSED passed, 1 failed" >&2
+    exit 1
+}
+
+# Names the step now being checked; the one before it passed.
+step() {
+    if [[ -n $CURRENT_STEP ]]; then
+        STEPS_PASSED=$((STEPS_PASSED + 1))
+    fi
+    CURRENT_STEP=$1
+    echo "- $CURRENT_STEP"
+}
+
+finish() {
+    STEPS_PASSED=$((STEPS_PASSED + 1))
+    echo "$STEPS_LABEL: $STEPS_PASSED passed, 0 failed"
+}
+
+# Polls `command...` every tenth of a second until it succeeds or `seconds` pass.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        if ((SECONDS >= deadline)); then
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# Starts Xvfb on a display number it finds free itself, and waits until it answers.
+x_start() {
+    mkdir -p "$SHOTS_DIR"
+    rm -f "$SHOTS_DIR"/*.png
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$WORK_DIR/display" \
+        >"$WORK_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until 10 test -s "$WORK_DIR/display" ||
+        fail "Xvfb did not start: $(cat "$WORK_DIR/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
+    wait_until 10 xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
+}
+
+# Starts `command...` on the X server, in its real window system, as a desktop would.
+app_start() {
+    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$@" >"$WORK_DIR/program.log" 2>&1 &
+    APP_PID=$!
+}
+
+app_running() {
+    kill -0 "$APP_PID" 2>/dev/null
+}
+
+# Waits for the program to end by itself and checks that it ended well.
+app_wait_exit() {
+    wait_until "$1" bash -c "! kill -0 $APP_PID 2>/dev/null" ||
+        fail "the program is still running after $1 s"
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+}
+
+# The program's windows now mapped on the screen, one "id<TAB>title" a line.
+shown_windows() {
+    local ids id
+    # Finding none is an answer, not a failure.
+    ids=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true)
+    for id in $ids; do
+        printf '%s\t%s\n' "$id" "$(xdotool getwindowname "$id" 2>/dev/null || true)"
+    done
+}
+
+# The id of the one shown window whose whole title matches the extended regular expression.
+shown_window() {
+    shown_windows | awk -F '\t' -v title="^($1)\$" '$2 ~ title { print $1; exit }'
+}
+
+# Waits until a window titled `title` (an extended regular expression) is shown, and sets WINDOW
+# to its id.
+WINDOW=""
+wait_window() {
+    local title=$1 seconds=${2:-10}
+    local deadline=$((SECONDS + seconds))
+    WINDOW=""
+    while [[ -z $WINDOW ]]; do
+        app_running || fail "the program ended while waiting for the window \"$title\""
+        ((SECONDS < deadline)) ||
+            fail "no window \"$title\" within $seconds s; shown: $(shown_windows | cut -f2 | paste -sd '|')"
+        sleep 0.1
+        WINDOW=$(shown_window "$title")
+    done
+}
+
+# Waits until window `id` is no longer shown.
+wait_hidden() {
+    local id=$1 seconds=${2:-10}
+    wait_until "$seconds" bash -c "! xwininfo -id $id 2>/dev/null | grep -q 'Map State: IsViewable'" ||
+        fail "the window \"$(xdotool getwindowname "$id")\" is still shown after $seconds s"
+}
+
+# Checks that the program shows these windows (ids) and no other.
+expect_only_shown() {
+    local expected actual
+    expected=$(printf '%s\n' "$@" | sort)
+    actual=$(shown_windows | cut -f1 | sort)
+    [[ $actual == "$expected" ]] ||
+        fail "the program shows [$(shown_windows | cut -f2 | paste -sd '|')]"
+}
+
+# Clicks (or double-clicks) the left button at x, y of window `id`, as a user's mouse does.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click 1
+}
+double_click() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click --repeat 2 --delay 80 1
+}
+
+# Types text and presses keys on whatever has the keyboard focus.
+type_text() {
+    xdotool type --delay 40 -- "$1"
+}
+press() {
+    xdotool key --delay 60 "$@"
+}
+
+# A window gets a new id each time it is shown again, so ids are taken afresh after each showing.
+
+# Saves the whole screen as <number>-<name>.png in SHOTS_DIR, and window `id` alone in
+# WINDOW_SHOTS_DIR, when set, as <name>.png.
+shot() {
+    local name=$1 id=${2:-}
+    SHOT_COUNT=$((SHOT_COUNT + 1))
+    # The last key pressed may not be painted yet; the picture only, not the checks, waits for it.
+    sleep 0.2
+    timeout 10 import -window root "$SHOTS_DIR/$(printf '%02d' "$SHOT_COUNT")-$name.png" ||
+        fail "no screenshot"
+    if [[ -n ${WINDOW_SHOTS_DIR:-} && -n $id ]]; then
+        timeout 10 import -window "$id" -strip -define png:compression-level=9 \
+            "$WINDOW_SHOTS_DIR/$name.png" || fail "no screenshot of the window"
+    fi
+}
+
+# The text that OCR reads in the rectangle x, y, width, height of window `id`: one line, or a
+# block of lines when `mode` is "block"; "line4" reads one line magnified four times instead of
+# six, a second opinion on a line the first reading got wrong.
+read_text() {
+    local id=$1 x=$2 y=$3 width=$4 height=$5 mode=${6:-line}
+    local psm=7 scale=600%
+    case $mode in
+        block) psm=6 ;;
+        line4) scale=400% ;;
+    esac
+    # A window that has gone makes import wait for ever.
+    timeout 10 import -window "$id" "$WORK_DIR/window.png" || fail "window $id cannot be read"
+    # Magnified smoothly, in grey, with a white margin, so that 11-pixel text reads well: read so,
+    # every meaning of the course table's first column came out right.
+    convert "$WORK_DIR/window.png" -crop "${width}x${height}+${x}+${y}" +repage -colorspace Gray \
+        -filter Lanczos -resize "$scale" -bordercolor white -border 24 "$WORK_DIR/crop.png"
+    tesseract "$WORK_DIR/crop.png" stdout -l fra --psm "$psm" 2>/dev/null
+}
+
+# Checks that OCR finds the extended regular expression `pattern` anywhere in window `id`.
+expect_window_text() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    expect_text "$1" "$2" 0 0 "$WIDTH" "$HEIGHT" block
+}
+
+# Checks that window `id` stands in the middle of the screen, give or take the frame a window
+# manager would add.
+expect_centred() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW width height
+    read -r width height < <(xdotool getdisplaygeometry)
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local dx=$((X + WIDTH / 2 - width / 2)) dy=$((Y + HEIGHT / 2 - height / 2))
+    ((dx * dx <= 100 && dy * dy <= 400)) ||
+        fail "the window is ${dx#-} px, ${dy#-} px off the screen's centre"
+}
+
+# Checks that OCR finds the extended regular expression `pattern` in the rectangle of window `id`
+# (the arguments of read_text), reading again until it does or 5 seconds pass: a window paints
+# a moment after it is shown or clicked.
+expect_text() {
+    local pattern=$1 seen
+    shift
+    local deadline=$((SECONDS + 5))
+    seen=$(read_text "$@")
+    until grep -Eqi -- "$pattern" <<<"$seen"; do
+        ((SECONDS < deadline)) || fail "expected \"$pattern\", read \"$seen\""
+        sleep 0.2
+        seen=$(read_text "$@")
+    done
+}
+
+# Checks that window `id` carries the program's icon for the desktop to show.
+expect_icon() {
+    [[ $(xprop -id "$1" _NET_WM_ICON) == *"Icon ("* ]] || fail "the window has no icon"
+}

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The built program in a real window, used as a learner would: mouse clicks and key presses on an
+# X server of its own (Xvfb), through the main menu, the course table and a note, the manual, the
+# about text and a two-question quiz, to QUITTER. What it can see from outside (the windows shown,
+# their titles, what they read, the program's exit) is checked at each step, and each step's screen
+# is saved in build/real-window/ (and the main ones, window alone, in $WINDOW_SHOTS_DIR when set;
+# $PROGRAM_WRAPPER, when set, is a command that starts the program: scripts/screenshots.sh uses both).
+# Usage: scripts/test-real-window.sh [program]   (default: build/shell/verbes-irreguliers)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-build/shell/verbes-irreguliers}
+catalogue=resources/catalogue.txt
+
+source scripts/lib/x-session.sh
+scripts/install-dependencies.sh "${X_SESSION_PACKAGES[@]}"
+[[ -x $program ]] || {
+    echo "No program at $program: build it first (scripts/test.sh does)." >&2
+    exit 1
+}
+
+# The window titles, as extended regular expressions.
+menuTitle='Verbes irréguliers - .+'
+tableTitle='Tableau \(209 verbes irréguliers\) - La leçon de Orvane - Version [0-9.]+'
+informationTitle='Information'
+dialogTitle='Paramètres du Quizz'
+quizTitle='Le Quizz de Orvane - Version [0-9.]+'
+endTitle='Verbes irréguliers anglais'
+
+# Where the forms put their controls (client coordinates, from shell/ and quiz/); a grid's cells
+# start one pixel inside its frame, below its title row; a text is read inside its cell's lines.
+menuCours=(60 48) menuManuel=(204 28) menuInfo=(204 68) menuQuizz=(348 48) menuQuitter=(204 108)
+tableRow3=(60 68) tableFirstMeaning=(10 26 148 16) tableFermer=(300 476)
+informationText=(10 18 373 173) informationFermer=(196 224)
+dialogCount=(212 26) dialogOk=(188 68)
+quizValiderOrSuivant=(128 136) quizButton=(10 122 237 29) quizMeaning=(10 39 148 18)
+quizStatus=(700 82 72 22) answerInfinitive=(161 81 100 20)
+
+# Reads the meaning the quiz shows and prints the lookup of verb-forms.py: the meaning, then the
+# forms of each verb of that meaning.
+asked_verb() {
+    local reading second
+    reading=$(read_text "$quiz" "${quizMeaning[@]}")
+    if ! python3 scripts/lib/verb-forms.py "$catalogue" "$reading" 2>/dev/null; then
+        second=$(read_text "$quiz" "${quizMeaning[@]}" line4)
+        python3 scripts/lib/verb-forms.py "$catalogue" "$second" ||
+            fail "the quiz shows a meaning that OCR read as \"$reading\" and \"$second\"," \
+                "none of the catalogue's"
+    fi
+}
+
+# Types five forms into the question row, from the infinitive on; a form the verb does not have is
+# left as the prompt shows it (" N/A").
+type_forms() {
+    local forms column=0 form
+    IFS=: read -r -a forms <<<"$1"
+    for column in 0 1 2 3 4; do
+        form=${forms[column]:-}
+        if [[ -n $form ]]; then
+            type_text "$form"
+        fi
+        if ((column < 4)); then
+            press Tab
+        fi
+    done
+}
+
+x_start
+# Unquoted: the wrapper is a command and its arguments.
+app_start ${PROGRAM_WRAPPER:-} "$program"
+
+step "the main menu shows alone, centred, with the program's icon"
+wait_window "$menuTitle" 30
+menu=$WINDOW
+expect_only_shown "$menu"
+expect_centred "$menu"
+expect_icon "$menu"
+expect_text '^QUITTER$' "$menu" 18 94 373 29
+shot main-menu "$menu"
+
+step "COURS shows the course table, beginning with \"abandonner\""
+click "$menu" "${menuCours[@]}"
+wait_window "$tableTitle"
+table=$WINDOW
+expect_text '^abandonner$' "$table" "${tableFirstMeaning[@]}"
+shot course-table "$table"
+
+step "a double-click on the row of \"aller\" shows its note"
+double_click "$table" "${tableRow3[@]}"
+wait_window "$informationTitle"
+information=$WINDOW
+expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
+shot note "$information"
+click "$information" "${informationFermer[@]}"
+wait_hidden "$information"
+click "$table" "${tableFermer[@]}"
+wait_hidden "$table"
+expect_only_shown "$menu"
+
+step "MANUEL shows the manual"
+click "$menu" "${menuManuel[@]}"
+wait_window "$informationTitle"
+information=$WINDOW
+expect_text "COURS permet d.apprendre les verbes" "$information" "${informationText[@]}" block
+shot manual
+click "$information" "${informationFermer[@]}"
+wait_hidden "$information"
+
+step "INFO shows the about text"
+click "$menu" "${menuInfo[@]}"
+wait_window "$informationTitle"
+information=$WINDOW
+expect_text "Version [0-9.]+ est un utilitaire" "$information" "${informationText[@]}" block
+shot about
+click "$information" "${informationFermer[@]}"
+wait_hidden "$information"
+expect_only_shown "$menu"
+
+step "QUIZZ asks for the level and the number of questions"
+click "$menu" "${menuQuizz[@]}"
+wait_window "$dialogTitle"
+dialog=$WINDOW
+expect_only_shown "$menu" "$dialog"
+expect_text '^Niveau 1$' "$dialog" 40 12 70 24
+click "$dialog" "${dialogCount[@]}"
+press ctrl+a
+type_text 2
+shot dialog "$dialog"
+
+step "OK opens the quiz, DEBUT asks a first verb"
+click "$dialog" "${dialogOk[@]}"
+wait_hidden "$dialog"
+wait_window "$quizTitle"
+quiz=$WINDOW
+expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
+shot quiz-start
+click "$quiz" "${quizValiderOrSuivant[@]}"
+# VALIDER in DEBUT's place says that the question is up.
+expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
+verbText=$(asked_verb)
+mapfile -t verb <<<"$verbText"
+echo "  asked: ${verb[0]}"
+
+step "the right forms, typed and validated with VALIDER, are judged CORRECT"
+type_forms "${verb[1]}"
+shot question "$quiz"
+click "$quiz" "${quizValiderOrSuivant[@]}"
+expect_text '^CORRECT$' "$quiz" "${quizStatus[@]}"
+expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+shot right-answer "$quiz"
+
+step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
+click "$quiz" "${quizValiderOrSuivant[@]}"
+expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
+verbText=$(asked_verb)
+mapfile -t verb <<<"$verbText"
+echo "  asked: ${verb[0]}"
+type_text wrong
+press Return
+expect_text '^ERREUR$' "$quiz" "${quizStatus[@]}"
+expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+infinitives=$(printf '%s\n' "${verb[@]:1}" | cut -d: -f1 | paste -sd '|')
+expect_text "^($infinitives)\$" "$quiz" "${answerInfinitive[@]}"
+shot wrong-answer "$quiz"
+
+step "the last SUIVANT closes the quiz and tells the score"
+press Return
+wait_hidden "$quiz"
+wait_window "$endTitle"
+end=$WINDOW
+expect_window_text 'Fin du QUIZZ ?: ?1 sur 2' "$end"
+shot end-message "$end"
+press Return
+wait_hidden "$end"
+expect_only_shown "$menu"
+
+step "QUITTER ends the program"
+click "$menu" "${menuQuitter[@]}"
+app_wait_exit 10
+finish

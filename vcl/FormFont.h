@@ -1,0 +1,7 @@
+// The font the program's windows are drawn with; used inside this library only.
+#pragma once
+
+#include <QFont>
+
+/// "MS Sans Serif", 11 pixels, as the closest sans serif installed (metric-compatible first).
+const QFont& FormFont();
