@@ -26,6 +26,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     // Only the main form's closing ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
+    UseFormFontByDefault();
 }
 
 void TApplication::SetTitle(const Text& newTitle) {

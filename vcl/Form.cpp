@@ -5,22 +5,35 @@
 #include "vcl/Control.h"
 #include "vcl/QtText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 /// "MS Sans Serif", 11 pixels, as the closest sans serif installed (metric-compatible first).
 const QFont& FormFont() {
     static const QFont font = [] {
+        const QStringList wanted = {QStringLiteral("MS Sans Serif"),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("DejaVu Sans")};
         QFont f;
-        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                       QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        // Given the list, Qt would try each family in turn for every size and weight derived from
+        // this font, and look for substitutes of each missing one: choosing once spares start-up
+        // those look-ups.
+        const QStringList installed = QFontDatabase::families();
+        const auto first = std::find_if(wanted.begin(), wanted.end(), [&](const QString& family) {
+            return installed.contains(family, Qt::CaseInsensitive);
+        });
+        f.setFamilies(first != wanted.end() ? QStringList{*first} : wanted);
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(11);
         return f;
@@ -164,4 +177,8 @@ void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
 
 QWidget* TForm::Widget() const {
     return widget;
+}
+
+void UseFormFontByDefault() {
+    QApplication::setFont(FormFont());
 }

@@ -53,3 +53,8 @@ private:
     bool placed = false;
     bool inModalLoop = false;
 };
+
+/// Makes the forms' font the application's default font. Qt lays out a new text box's text in the
+/// default font before the box takes its form's, so a different default would be one more font
+/// to load at start-up; the message boxes then also speak in the forms' font.
+void UseFormFontByDefault();

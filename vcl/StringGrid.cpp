@@ -5,18 +5,93 @@
 #include "vcl/Application.h"
 #include "vcl/QtText.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
 // The original grid's sizes leave out the one-pixel grid line that Qt counts inside a section.
 constexpr int GridLine = 1;
 constexpr int WheelNotchDelta = 120;
+
+/// Draws a cell as a grid cell: its background, its text left-aligned and clipped at the cell's
+/// edge, the selection's colours, the focus frame. Qt's own drawing lays each text out twice and
+/// works out how to elide it, which took most of a millisecond for the course table's screenful;
+/// the texts are kept laid out instead, so a redraw only paints.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (selected) {
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        } else if (background.canConvert<QBrush>()) {
+            painter->fillRect(option.rect, background.value<QBrush>());
+        }
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected ? option.palette.color(group, QPalette::HighlightedText)
+                        : foreground.canConvert<QBrush>()
+                            ? foreground.value<QBrush>().color()
+                            : option.palette.color(group, QPalette::Text));
+        const QStaticText& text = LaidOut(index.data(Qt::DisplayRole).toString(), option.font);
+        const int margin = TextMargin + 1;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->drawStaticText(
+            option.rect.left() + margin,
+            option.rect.top() + (option.rect.height() - qRound(text.size().height())) / 2, text);
+        painter->restore();
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor =
+                option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget* widget = option.widget;
+            QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    /// Qt's own gap between a cell's edge and its text.
+    static constexpr int TextMargin = 2;
+    /// More distinct texts than a grid shows mean they are being typed: start afresh.
+    static constexpr qsizetype MaxLaidOut = 4096;
+
+    const QStaticText& LaidOut(const QString& text, const QFont& font) const {
+        if (font != laidOutFont || laidOut.size() >= MaxLaidOut) {
+            laidOut.clear();
+            laidOutFont = font;
+        }
+        auto found = laidOut.find(text);
+        if (found == laidOut.end()) {
+            QStaticText staticText(text);
+            staticText.setTextFormat(Qt::PlainText);
+            staticText.prepare(QTransform(), font);
+            found = laidOut.insert(text, staticText);
+        }
+        return *found;
+    }
+
+    mutable QHash<QString, QStaticText> laidOut;
+    mutable QFont laidOutFont;
+};
 
 }  // namespace
 
@@ -33,19 +108,20 @@ public:
         return qobject_cast<QLineEdit*>(cellWidget(TableRow(row), col));
     }
 
-    QTableWidgetItem* Item(int col, int row) {
-        QTableWidgetItem* cell = item(TableRow(row), col);
-        if (cell == nullptr) {
-            cell = new QTableWidgetItem;
-            const bool fixed = col < grid.options.FixedCols;
-            cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (fixed) {
-                cell->setBackground(palette().button());
-                cell->setForeground(palette().buttonText());
-            }
-            setItem(TableRow(row), col, cell);
+    void SetText(int col, int row, const QString& text) {
+        if (QTableWidgetItem* cell = item(TableRow(row), col)) {
+            cell->setText(text);
+            return;
         }
-        return cell;
+        // Given its text before it joins the table, a new cell is announced to the view once.
+        auto* cell = new QTableWidgetItem(text);
+        const bool fixed = col < grid.options.FixedCols;
+        cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (fixed) {
+            cell->setBackground(palette().button());
+            cell->setForeground(palette().buttonText());
+        }
+        setItem(TableRow(row), col, cell);
     }
 
     void AddEditors(int fromTableRow) {
@@ -115,6 +191,7 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     view->setRowCount(options.RowCount - options.FixedRows);
     view->setShowGrid(true);
     view->setWordWrap(false);
+    view->setItemDelegate(new CellPainter(view));
     view->setCornerButtonEnabled(false);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -166,7 +243,29 @@ void TStringGrid::SetCell(int col, int row, const Text& text) {
         editor->setText(ToQString(text));
         editor->setCursorPosition(0);
     } else {
-        view->Item(col, row)->setText(ToQString(text));
+        view->SetText(col, row, ToQString(text));
+    }
+}
+
+void TStringGrid::SetCells(int row, std::span<const Text> texts) {
+    const int count = std::min(static_cast<int>(texts.size()), ColCount());
+    if (row < options.FixedRows || row >= RowCount() || options.Editing) {
+        for (int col = 0; col < count; ++col) {
+            SetCell(col, row, texts[static_cast<std::size_t>(col)]);
+        }
+        return;
+    }
+    // Each new cell would tell the view that it changed, and the view would work out where to
+    // redraw it each time: with the course table's 1463 cells, that was most of its start-up.
+    QAbstractItemModel* model = view->model();
+    const bool wasBlocked = model->blockSignals(true);
+    for (int col = 0; col < count; ++col) {
+        SetCell(col, row, texts[static_cast<std::size_t>(col)]);
+    }
+    model->blockSignals(wasBlocked);
+    if (count > 0) {
+        const int tableRow = view->TableRow(row);
+        emit model->dataChanged(model->index(tableRow, 0), model->index(tableRow, count - 1));
     }
 }
 
