@@ -18,6 +18,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -26,15 +28,18 @@ constexpr int GridLine = 1;
 constexpr int WheelNotchDelta = 120;
 
 /// Draws a cell as a grid cell: its background, its text left-aligned and clipped at the cell's
-/// edge, the selection's colours, the focus frame. Qt's own drawing lays each text out twice and
-/// works out how to elide it, which took most of a millisecond for the course table's screenful;
-/// the texts are kept laid out instead, so a redraw only paints.
+/// edge, the selection's colours, the focus frame, and its grid lines. Qt's own drawing lays each
+/// text out twice and works out how to elide it, and draws grid lines pixel by pixel: for the
+/// course table's screenful, that took most of a millisecond. Here the texts are kept laid out,
+/// so a redraw only paints, and the lines are filled rectangles.
 class CellPainter : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+    void paint(QPainter* painter, const QStyleOptionViewItem& full,
                const QModelIndex& index) const override {
+        QStyleOptionViewItem option = full;
+        option.rect = Inside(full.rect);
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorGroup group =
             option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
@@ -50,27 +55,49 @@ public:
                             ? foreground.value<QBrush>().color()
                             : option.palette.color(group, QPalette::Text));
         const QStaticText& text = LaidOut(index.data(Qt::DisplayRole).toString(), option.font);
-        const int margin = TextMargin + 1;
+        // Where Qt's own drawing puts the text, its rounding included.
+        const int textTop =
+            option.rect.top() + (option.rect.height() - qRound(text.size().height()) + 1) / 2;
         painter->save();
         painter->setClipRect(option.rect);
-        painter->drawStaticText(
-            option.rect.left() + margin,
-            option.rect.top() + (option.rect.height() - qRound(text.size().height())) / 2, text);
+        painter->drawStaticText(option.rect.left() + TextMargin, textTop, text);
         painter->restore();
         if (option.state & QStyle::State_HasFocus) {
+            // The frame Qt's own drawing asks of the style for the current cell.
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
             focus.backgroundColor =
-                option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-            const QWidget* widget = option.widget;
-            QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+                option.palette.color(selected ? QPalette::Highlight : QPalette::Window);
+            StyleOf(option)->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter,
+                                           option.widget);
         }
+        // The lines Qt draws for a grid, along the right and bottom edges of each cell.
+        const QColor line = QColor::fromRgba(static_cast<QRgb>(
+            StyleOf(full)->styleHint(QStyle::SH_Table_GridLineColor, &full, full.widget)));
+        const QRect& cell = full.rect;
+        painter->fillRect(QRect(cell.right(), cell.top(), GridLine, cell.height()), line);
+        painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), GridLine), line);
+    }
+
+    /// Editors stand inside the grid lines, where Qt would put them.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& full,
+                              const QModelIndex& index) const override {
+        QStyleOptionViewItem option = full;
+        option.rect = Inside(full.rect);
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
     }
 
 private:
+    /// The cell less its grid lines, at its right and bottom edges.
+    static QRect Inside(const QRect& cell) { return cell.adjusted(0, 0, -GridLine, -GridLine); }
+
+    static QStyle* StyleOf(const QStyleOptionViewItem& option) {
+        return option.widget != nullptr ? option.widget->style() : QApplication::style();
+    }
+
     /// Qt's own gap between a cell's edge and its text.
-    static constexpr int TextMargin = 2;
+    static constexpr int TextMargin = 3;
     /// More distinct texts than a grid shows mean they are being typed: start afresh.
     static constexpr qsizetype MaxLaidOut = 4096;
 
@@ -124,6 +151,41 @@ public:
         setItem(TableRow(row), col, cell);
     }
 
+    /// Rows given whole before the grid first shows wait here as texts, and become items just
+    /// before it shows: the course table's 1463 items were a fifth of the program's start-up, for
+    /// a window the learner may never open.
+    bool Shown() const { return shown; }
+    void KeepUntilShown(int tableRow, QStringList texts) {
+        waitingRows[tableRow] = std::move(texts);
+    }
+    /// The text waiting for cell (col, tableRow), or null when the cell's own item holds it.
+    const QString* WaitingText(int col, int tableRow) const {
+        const auto row = waitingRows.find(tableRow);
+        if (row == waitingRows.end()) {
+            return nullptr;
+        }
+        static const QString none;
+        return col < row->second.size() ? &row->second[col] : &none;
+    }
+    void MakeWaitingItems() {
+        if (waitingRows.empty()) {
+            return;
+        }
+        const std::map<int, QStringList> rows = std::move(waitingRows);
+        waitingRows.clear();
+        // One change signal for them all: each new cell would tell the view that it changed, and
+        // the view would work out where to redraw it each time.
+        const bool wasBlocked = model()->blockSignals(true);
+        for (const auto& [tableRow, texts] : rows) {
+            for (int col = 0; col < texts.size() && col < columnCount(); ++col) {
+                SetText(col, tableRow + grid.options.FixedRows, texts[col]);
+            }
+        }
+        model()->blockSignals(wasBlocked);
+        emit model()->dataChanged(model()->index(0, 0),
+                                  model()->index(rowCount() - 1, columnCount() - 1));
+    }
+
     void AddEditors(int fromTableRow) {
         for (int tableRow = fromTableRow; tableRow < rowCount(); ++tableRow) {
             for (int col = grid.options.FixedCols; col < columnCount(); ++col) {
@@ -148,6 +210,14 @@ public:
     int wheelRemainder = 0;
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            shown = true;
+            MakeWaitingItems();
+        }
+        return QTableWidget::event(event);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
             for (int tableRow = 0; tableRow < rowCount(); ++tableRow) {
@@ -180,6 +250,8 @@ protected:
 
 private:
     TStringGrid& grid;
+    bool shown = false;
+    std::map<int, QStringList> waitingRows;
 };
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
@@ -189,7 +261,8 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
       options(gridOptions) {
     view->setColumnCount(options.ColCount);
     view->setRowCount(options.RowCount - options.FixedRows);
-    view->setShowGrid(true);
+    // The cells draw the grid lines themselves.
+    view->setShowGrid(false);
     view->setWordWrap(false);
     view->setItemDelegate(new CellPainter(view));
     view->setCornerButtonEnabled(false);
@@ -229,6 +302,9 @@ Text TStringGrid::Cell(int col, int row) const {
     if (const QLineEdit* editor = view->Editor(col, row)) {
         return FromQString(editor->text());
     }
+    if (const QString* waiting = view->WaitingText(col, view->TableRow(row))) {
+        return FromQString(*waiting);
+    }
     const QTableWidgetItem* cell = view->item(view->TableRow(row), col);
     return cell != nullptr ? FromQString(cell->text()) : Text();
 }
@@ -237,6 +313,7 @@ void TStringGrid::SetCell(int col, int row, const Text& text) {
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) {
         return;
     }
+    view->MakeWaitingItems();
     if (row < options.FixedRows) {
         view->horizontalHeaderItem(col)->setText(ToQString(text));
     } else if (QLineEdit* editor = view->Editor(col, row)) {
@@ -255,8 +332,16 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts) {
         }
         return;
     }
+    if (!view->Shown()) {
+        QStringList waiting;
+        for (int col = 0; col < count; ++col) {
+            waiting.append(ToQString(texts[static_cast<std::size_t>(col)]));
+        }
+        view->KeepUntilShown(view->TableRow(row), std::move(waiting));
+        return;
+    }
     // Each new cell would tell the view that it changed, and the view would work out where to
-    // redraw it each time: with the course table's 1463 cells, that was most of its start-up.
+    // redraw it each time.
     QAbstractItemModel* model = view->model();
     const bool wasBlocked = model->blockSignals(true);
     for (int col = 0; col < count; ++col) {
@@ -277,6 +362,7 @@ int TStringGrid::RowCount() const {
 }
 
 void TStringGrid::SetRowCount(int rowCount) {
+    view->MakeWaitingItems();
     const int oldRows = view->rowCount();
     view->setRowCount(std::max(rowCount, options.FixedRows + 1) - options.FixedRows);
     if (options.Editing && view->rowCount() > oldRows) {
