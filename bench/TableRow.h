@@ -8,7 +8,7 @@
 inline void PrintTableRow(const std::string& figure, const std::string& program,
                           const std::string& bare = {}, const std::string& ratio = {},
                           const std::string& target = {}) {
-    std::printf("| %-40s | %10s | %10s | %5s | %-16s |\n", figure.c_str(), program.c_str(),
+    std::printf("| %-40s | %11s | %11s | %5s | %-16s |\n", figure.c_str(), program.c_str(),
                 bare.c_str(), ratio.c_str(), target.c_str());
     std::fflush(stdout);
 }

@@ -22,20 +22,30 @@ runs=${VERBES_BENCH_RUNS:-50}
 
 xvfb_pid=""
 display_file=$(mktemp)
-stop_xvfb() {
+runtime_dir=""
+clean_up() {
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2> /dev/null || true
         wait "$xvfb_pid" 2> /dev/null || true
     fi
     rm -f "$display_file"
+    if [[ -n $runtime_dir ]]; then
+        rm -rf "$runtime_dir"
+    fi
 }
-trap stop_xvfb EXIT
+trap clean_up EXIT
 
-row='| %-40s | %10s | %10s | %5s | %-16s |\n'
+# Qt wants a private runtime folder, and says so on every start when there is none.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_dir
+fi
+
+row='| %-40s | %11s | %11s | %5s | %-16s |\n'
 # shellcheck disable=SC2059
 printf "$row" figure program "bare window" ratio target
 # shellcheck disable=SC2059
-printf "$row" "----------------------------------------" "---------:" "---------:" "----:" \
+printf "$row" "----------------------------------------" "----------:" "----------:" "----:" \
     "----------------"
 
 "$bench/startup_bench" offscreen offscreen "$runs" "$bench/bare_window" "$bench/startup_program"

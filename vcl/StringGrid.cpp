@@ -138,9 +138,13 @@ public:
     void SetText(int col, int row, const QString& text) {
         if (QTableWidgetItem* cell = item(TableRow(row), col)) {
             cell->setText(text);
-            return;
+        } else {
+            NewItem(col, row, text);
         }
-        // Given its text before it joins the table, a new cell is announced to the view once.
+    }
+
+    /// Given its text before it joins the table, a new cell is announced to the view once.
+    void NewItem(int col, int row, const QString& text) {
         auto* cell = new QTableWidgetItem(text);
         const bool fixed = col < grid.options.FixedCols;
         cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -153,7 +157,8 @@ public:
 
     /// Rows given whole before the grid first shows wait here as texts, and become items just
     /// before it shows: the course table's 1463 items were a fifth of the program's start-up, for
-    /// a window the learner may never open.
+    /// a window the learner may never open. A waiting cell has no item yet: setting a single cell
+    /// makes the waiting items first.
     bool Shown() const { return shown; }
     void KeepUntilShown(int tableRow, QStringList texts) {
         waitingRows[tableRow] = std::move(texts);
@@ -178,7 +183,7 @@ public:
         const bool wasBlocked = model()->blockSignals(true);
         for (const auto& [tableRow, texts] : rows) {
             for (int col = 0; col < texts.size() && col < columnCount(); ++col) {
-                SetText(col, tableRow + grid.options.FixedRows, texts[col]);
+                NewItem(col, tableRow + grid.options.FixedRows, texts[col]);
             }
         }
         model()->blockSignals(wasBlocked);
