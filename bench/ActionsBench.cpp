@@ -28,6 +28,9 @@ namespace {
 
 /// Every action must answer within this, redrawing included.
 constexpr double ActionLimitMs = 2.0;
+/// A first showing makes what start-up left for later; it must stay within one frame at 60 Hz,
+/// below anything a learner could notice.
+constexpr double FirstShowingLimitMs = 16.0;
 
 /// Lets the windows handle what the action left to do: layout, painting.
 void Settle() {
@@ -174,7 +177,8 @@ void Manuel(benchmark::State& state) {
     }
 }
 
-/// COURS on windows just built, so the course table is laid out and drawn for the first time.
+/// COURS on windows just built, so the course table is laid out, filled and drawn for the first
+/// time.
 void CoursTheFirstTime(benchmark::State& state) {
     std::unique_ptr<ProgramWindows> windows;
     for (auto _ : state) {
@@ -188,6 +192,7 @@ void CoursTheFirstTime(benchmark::State& state) {
     if (!Tableau->Visible()) {
         state.SkipWithError("COURS did not show the course table");
     }
+    state.counters[LimitCounter] = FirstShowingLimitMs;
 }
 
 void CatalogueLoad(benchmark::State& state) {

@@ -40,10 +40,12 @@ public:
             } else if (median || single) {
                 const double seconds =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const auto own = run.counters.find(LimitCounter);
+                const double runLimitMs = own != run.counters.end() ? own->second.value : limitMs;
                 char limit[32];
-                std::snprintf(limit, sizeof limit, "under %g ms", limitMs);
+                std::snprintf(limit, sizeof limit, "under %g ms", runLimitMs);
                 const std::string target =
-                    limitMs > 0 ? Verdict(limit, seconds * 1e3, limitMs) : std::string();
+                    runLimitMs > 0 ? Verdict(limit, seconds * 1e3, runLimitMs) : std::string();
                 PrintTableRow(run.run_name.str(), Duration(seconds), {}, {}, target);
             }
         }

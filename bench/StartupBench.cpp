@@ -24,7 +24,7 @@ namespace {
 
 /// A start-up that has not shown its window by then has hung.
 constexpr int ReportTimeoutMs = 30'000;
-constexpr int WarmUpRuns = 2;
+constexpr int WarmUpRuns = 3;
 
 struct Sample {
     double WallMs = 0;

@@ -18,7 +18,7 @@ fi
 bench=$build/bench
 
 # Start-ups of each program, taken in turns, per platform.
-runs=${VERBES_BENCH_RUNS:-50}
+runs=${VERBES_BENCH_RUNS:-100}
 
 xvfb_pid=""
 display_file=$(mktemp)

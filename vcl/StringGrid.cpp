@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -160,30 +161,32 @@ public:
     /// a window the learner may never open. A waiting cell has no item yet: setting a single cell
     /// makes the waiting items first.
     bool Shown() const { return shown; }
-    void KeepUntilShown(int tableRow, QStringList texts) {
+    void KeepUntilShown(int tableRow, std::vector<Text> texts) {
         waitingRows[tableRow] = std::move(texts);
     }
     /// The text waiting for cell (col, tableRow), or null when the cell's own item holds it.
-    const QString* WaitingText(int col, int tableRow) const {
+    const Text* WaitingText(int col, int tableRow) const {
         const auto row = waitingRows.find(tableRow);
         if (row == waitingRows.end()) {
             return nullptr;
         }
-        static const QString none;
-        return col < row->second.size() ? &row->second[col] : &none;
+        static const Text none;
+        const auto c = static_cast<std::size_t>(col);
+        return c < row->second.size() ? &row->second[c] : &none;
     }
     void MakeWaitingItems() {
         if (waitingRows.empty()) {
             return;
         }
-        const std::map<int, QStringList> rows = std::move(waitingRows);
+        const std::map<int, std::vector<Text>> rows = std::move(waitingRows);
         waitingRows.clear();
         // One change signal for them all: each new cell would tell the view that it changed, and
         // the view would work out where to redraw it each time.
         const bool wasBlocked = model()->blockSignals(true);
         for (const auto& [tableRow, texts] : rows) {
-            for (int col = 0; col < texts.size() && col < columnCount(); ++col) {
-                NewItem(col, tableRow + grid.options.FixedRows, texts[col]);
+            for (int col = 0; col < static_cast<int>(texts.size()) && col < columnCount(); ++col) {
+                NewItem(col, tableRow + grid.options.FixedRows,
+                        ToQString(texts[static_cast<std::size_t>(col)]));
             }
         }
         model()->blockSignals(wasBlocked);
@@ -256,7 +259,7 @@ protected:
 private:
     TStringGrid& grid;
     bool shown = false;
-    std::map<int, QStringList> waitingRows;
+    std::map<int, std::vector<Text>> waitingRows;
 };
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
@@ -307,8 +310,8 @@ Text TStringGrid::Cell(int col, int row) const {
     if (const QLineEdit* editor = view->Editor(col, row)) {
         return FromQString(editor->text());
     }
-    if (const QString* waiting = view->WaitingText(col, view->TableRow(row))) {
-        return FromQString(*waiting);
+    if (const Text* waiting = view->WaitingText(col, view->TableRow(row))) {
+        return *waiting;
     }
     const QTableWidgetItem* cell = view->item(view->TableRow(row), col);
     return cell != nullptr ? FromQString(cell->text()) : Text();
@@ -338,11 +341,8 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts) {
         return;
     }
     if (!view->Shown()) {
-        QStringList waiting;
-        for (int col = 0; col < count; ++col) {
-            waiting.append(ToQString(texts[static_cast<std::size_t>(col)]));
-        }
-        view->KeepUntilShown(view->TableRow(row), std::move(waiting));
+        view->KeepUntilShown(view->TableRow(row),
+                             std::vector<Text>(texts.begin(), texts.begin() + count));
         return;
     }
     // Each new cell would tell the view that it changed, and the view would work out where to
