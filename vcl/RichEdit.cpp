@@ -3,6 +3,7 @@
 
 #include "vcl/QtText.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -36,7 +37,10 @@ void TRichEdit::SetLines(const TStringList& lines) {
     cursor.insertText(paragraphs.join(QLatin1Char('\n')), QTextCharFormat());
     cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
+    // A new text shows from its top, as with setPlainText.
     edit->moveCursor(QTextCursor::Start);
+    edit->verticalScrollBar()->setValue(0);
+    edit->horizontalScrollBar()->setValue(0);
     selStart = 0;
     selLength = 0;
 }
