@@ -20,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -214,7 +213,9 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     standardHandler = qInstallMessageHandler(QuietOffscreenMessages);
     QApplication qtApplication(argc, argv);
     TApplication application(argc, argv);
