@@ -9,7 +9,8 @@ scripts/install-dependencies.sh
 
 clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
 
-cmake -S . -B build -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# The benchmarks are built too, so they keep compiling; scripts/bench.sh runs them.
+cmake -S . -B build -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVERBES_BUILD_BENCHMARKS=ON
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
 

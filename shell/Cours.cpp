@@ -45,16 +45,12 @@ TTableau::TTableau(const Catalogue& catalogue)
     const LoadedCatalogue loaded =
         LoadCatalogue(catalogue, [](int number) { ShowWarningBox(LoadWarningText(number)); });
     DisplayStringGrid.SetRowCount(loaded.Count() + 1);
-    for (std::size_t c = 0; c < verb::FieldCount; ++c) {
-        DisplayStringGrid.SetCell(static_cast<int>(c), 0, loaded.Titles[c]);
-    }
+    DisplayStringGrid.SetCells(0, loaded.Titles);
     rowNumbers.push_back(0);
     for (int row = 1; row <= loaded.Count(); ++row) {
         const LoadedVerb& verb = loaded.Rows[static_cast<std::size_t>(row - 1)];
         rowNumbers.push_back(verb.Number);
-        for (std::size_t c = 0; c < verb::FieldCount; ++c) {
-            DisplayStringGrid.SetCell(static_cast<int>(c), row, verb.Fields[c]);
-        }
+        DisplayStringGrid.SetCells(row, verb.Fields);
         Interrogation->VerbTable[static_cast<std::size_t>(row)] = verb.Fields;
     }
     Interrogation->VerbCount = loaded.Count();

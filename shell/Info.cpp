@@ -17,12 +17,12 @@ TInformation::TInformation()
 void TInformation::ShowInformation(const TStringList& lines, bool boldTitle) {
     Affichage.SetLines(lines);
     Affichage.SetDefaultBold(false);
-    if (boldTitle) {
-        for (int line = 0; line < Affichage.LineCount(); ++line) {
-            Affichage.SetSelStart(Affichage.LineIndex(line));
-            Affichage.SetSelLength(Affichage.LineLength(line));
-            Affichage.SetSelectionBold(line == 0);
-        }
+    // New lines carry no bold of their own, so only the title needs its attribute set; each
+    // change lays the text out again.
+    if (boldTitle && Affichage.LineCount() > 0) {
+        Affichage.SetSelStart(Affichage.LineIndex(0));
+        Affichage.SetSelLength(Affichage.LineLength(0));
+        Affichage.SetSelectionBold(true);
     }
     Affichage.SetReadOnly(true);
     Show();

@@ -31,6 +31,7 @@ void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     // Message boxes and hints are windows of their own, which take the application's font, not
     // the forms': so that they read like the forms, the forms' font is the application's too.
+    // It also spares start-up a font: Qt lays out a new text box in the default font first.
     QApplication::setFont(FormFont());
     // The sizes drawn for the desktops (resources/icons), so that none is scaled from another.
     QIcon icon;

@@ -3,6 +3,7 @@
 
 #include "vcl/QtText.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,7 +25,22 @@ void TRichEdit::SetLines(const TStringList& lines) {
     for (const Text& line : lines.Lines()) {
         paragraphs.append(ToQString(line));
     }
-    edit->setPlainText(paragraphs.join(QLatin1Char('\n')));
+    // Replaced in one edit, the text is laid out once. setPlainText empties the box first, which
+    // hides its scroll bar and shows it again: the box then lays the whole text out once more,
+    // when it next shows.
+    QTextDocument* document = edit->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);  // the previous text's history goes, as with setPlainText
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(paragraphs.join(QLatin1Char('\n')), QTextCharFormat());
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    // A new text shows from its top, as with setPlainText.
+    edit->moveCursor(QTextCursor::Start);
+    edit->verticalScrollBar()->setValue(0);
+    edit->horizontalScrollBar()->setValue(0);
     selStart = 0;
     selLength = 0;
 }
@@ -64,6 +80,10 @@ void TRichEdit::SetSelectionBold(bool bold) {
 
 void TRichEdit::SetDefaultBold(bool bold) {
     QFont font = edit->document()->defaultFont();
+    // A new default font lays the whole text out again, even when it is the same font.
+    if (font.bold() == bold) {
+        return;
+    }
     font.setBold(bold);
     edit->document()->setDefaultFont(font);
 }

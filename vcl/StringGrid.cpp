@@ -5,18 +5,121 @@
 #include "vcl/Application.h"
 #include "vcl/QtText.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // The original grid's sizes leave out the one-pixel grid line that Qt counts inside a section.
 constexpr int GridLine = 1;
 constexpr int WheelNotchDelta = 120;
+
+/// Draws a cell as a grid cell: its background, its text left-aligned and clipped at the cell's
+/// edge, the selection's colours, the focus frame, and its grid lines. Qt's own drawing lays each
+/// text out twice and works out how to elide it, and draws grid lines pixel by pixel: for the
+/// course table's screenful, that took most of a millisecond. Here the texts are kept laid out,
+/// so a redraw only paints, and the lines are filled rectangles.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& full,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem option = full;
+        option.rect = Inside(full.rect);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (selected) {
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        } else if (background.canConvert<QBrush>()) {
+            painter->fillRect(option.rect, background.value<QBrush>());
+        }
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected ? option.palette.color(group, QPalette::HighlightedText)
+                        : foreground.canConvert<QBrush>()
+                            ? foreground.value<QBrush>().color()
+                            : option.palette.color(group, QPalette::Text));
+        const QStaticText& text = LaidOut(index.data(Qt::DisplayRole).toString(), option.font);
+        // Where Qt's own drawing puts the text, its rounding included.
+        const int textTop =
+            option.rect.top() + (option.rect.height() - qRound(text.size().height()) + 1) / 2;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->drawStaticText(option.rect.left() + TextMargin, textTop, text);
+        painter->restore();
+        if (option.state & QStyle::State_HasFocus) {
+            // The frame Qt's own drawing asks of the style for the current cell.
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor =
+                option.palette.color(selected ? QPalette::Highlight : QPalette::Window);
+            StyleOf(option)->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter,
+                                           option.widget);
+        }
+        // The lines Qt draws for a grid, along the right and bottom edges of each cell.
+        const QColor line = QColor::fromRgba(static_cast<QRgb>(
+            StyleOf(full)->styleHint(QStyle::SH_Table_GridLineColor, &full, full.widget)));
+        const QRect& cell = full.rect;
+        painter->fillRect(QRect(cell.right(), cell.top(), GridLine, cell.height()), line);
+        painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), GridLine), line);
+    }
+
+    /// Editors stand inside the grid lines, where Qt would put them.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& full,
+                              const QModelIndex& index) const override {
+        QStyleOptionViewItem option = full;
+        option.rect = Inside(full.rect);
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    }
+
+private:
+    /// The cell less its grid lines, at its right and bottom edges.
+    static QRect Inside(const QRect& cell) { return cell.adjusted(0, 0, -GridLine, -GridLine); }
+
+    static QStyle* StyleOf(const QStyleOptionViewItem& option) {
+        return option.widget != nullptr ? option.widget->style() : QApplication::style();
+    }
+
+    /// Qt's own gap between a cell's edge and its text.
+    static constexpr int TextMargin = 3;
+    /// More distinct texts than a grid shows mean they are being typed: start afresh.
+    static constexpr qsizetype MaxLaidOut = 4096;
+
+    const QStaticText& LaidOut(const QString& text, const QFont& font) const {
+        if (font != laidOutFont || laidOut.size() >= MaxLaidOut) {
+            laidOut.clear();
+            laidOutFont = font;
+        }
+        auto found = laidOut.find(text);
+        if (found == laidOut.end()) {
+            QStaticText staticText(text);
+            staticText.setTextFormat(Qt::PlainText);
+            staticText.prepare(QTransform(), font);
+            found = laidOut.insert(text, staticText);
+        }
+        return *found;
+    }
+
+    mutable QHash<QString, QStaticText> laidOut;
+    mutable QFont laidOutFont;
+};
 
 }  // namespace
 
@@ -33,19 +136,62 @@ public:
         return qobject_cast<QLineEdit*>(cellWidget(TableRow(row), col));
     }
 
-    QTableWidgetItem* Item(int col, int row) {
-        QTableWidgetItem* cell = item(TableRow(row), col);
-        if (cell == nullptr) {
-            cell = new QTableWidgetItem;
-            const bool fixed = col < grid.options.FixedCols;
-            cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (fixed) {
-                cell->setBackground(palette().button());
-                cell->setForeground(palette().buttonText());
-            }
-            setItem(TableRow(row), col, cell);
+    void SetText(int col, int row, const QString& text) {
+        if (QTableWidgetItem* cell = item(TableRow(row), col)) {
+            cell->setText(text);
+        } else {
+            NewItem(col, row, text);
         }
-        return cell;
+    }
+
+    /// Given its text before it joins the table, a new cell is announced to the view once.
+    void NewItem(int col, int row, const QString& text) {
+        auto* cell = new QTableWidgetItem(text);
+        const bool fixed = col < grid.options.FixedCols;
+        cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (fixed) {
+            cell->setBackground(palette().button());
+            cell->setForeground(palette().buttonText());
+        }
+        setItem(TableRow(row), col, cell);
+    }
+
+    /// Rows given whole before the grid first shows wait here as texts, and become items just
+    /// before it shows: the course table's 1463 items were a fifth of the program's start-up, for
+    /// a window the learner may never open. A waiting cell has no item yet: setting a single cell
+    /// makes the waiting items first.
+    bool Shown() const { return shown; }
+    void KeepUntilShown(int tableRow, std::vector<Text> texts) {
+        waitingRows[tableRow] = std::move(texts);
+    }
+    /// The text waiting for cell (col, tableRow), or null when the cell's own item holds it.
+    const Text* WaitingText(int col, int tableRow) const {
+        const auto row = waitingRows.find(tableRow);
+        if (row == waitingRows.end()) {
+            return nullptr;
+        }
+        static const Text none;
+        const auto c = static_cast<std::size_t>(col);
+        return c < row->second.size() ? &row->second[c] : &none;
+    }
+    void MakeWaitingItems() {
+        if (waitingRows.empty()) {
+            return;
+        }
+        const std::map<int, std::vector<Text>> rows = std::move(waitingRows);
+        waitingRows.clear();
+        // One change signal for them all: each new cell would tell the view that it changed, and
+        // the view would work out where to redraw it each time.
+        const bool wasBlocked = model()->blockSignals(true);
+        for (const auto& [tableRow, texts] : rows) {
+            for (int col = 0; col < static_cast<int>(texts.size()) && col < columnCount(); ++col) {
+                NewItem(col, tableRow + grid.options.FixedRows,
+                        ToQString(texts[static_cast<std::size_t>(col)]));
+            }
+        }
+        model()->blockSignals(wasBlocked);
+        emit model()->dataChanged(model()->index(0, 0),
+                                  model()->index(rowCount() - 1, columnCount() - 1));
     }
 
     void AddEditors(int fromTableRow) {
@@ -72,6 +218,14 @@ public:
     int wheelRemainder = 0;
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            shown = true;
+            MakeWaitingItems();
+        }
+        return QTableWidget::event(event);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched) != nullptr) {
             for (int tableRow = 0; tableRow < rowCount(); ++tableRow) {
@@ -104,6 +258,8 @@ protected:
 
 private:
     TStringGrid& grid;
+    bool shown = false;
+    std::map<int, std::vector<Text>> waitingRows;
 };
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
@@ -113,8 +269,10 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
       options(gridOptions) {
     view->setColumnCount(options.ColCount);
     view->setRowCount(options.RowCount - options.FixedRows);
-    view->setShowGrid(true);
+    // The cells draw the grid lines themselves.
+    view->setShowGrid(false);
     view->setWordWrap(false);
+    view->setItemDelegate(new CellPainter(view));
     view->setCornerButtonEnabled(false);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,6 +310,9 @@ Text TStringGrid::Cell(int col, int row) const {
     if (const QLineEdit* editor = view->Editor(col, row)) {
         return FromQString(editor->text());
     }
+    if (const Text* waiting = view->WaitingText(col, view->TableRow(row))) {
+        return *waiting;
+    }
     const QTableWidgetItem* cell = view->item(view->TableRow(row), col);
     return cell != nullptr ? FromQString(cell->text()) : Text();
 }
@@ -160,13 +321,41 @@ void TStringGrid::SetCell(int col, int row, const Text& text) {
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) {
         return;
     }
+    view->MakeWaitingItems();
     if (row < options.FixedRows) {
         view->horizontalHeaderItem(col)->setText(ToQString(text));
     } else if (QLineEdit* editor = view->Editor(col, row)) {
         editor->setText(ToQString(text));
         editor->setCursorPosition(0);
     } else {
-        view->Item(col, row)->setText(ToQString(text));
+        view->SetText(col, row, ToQString(text));
+    }
+}
+
+void TStringGrid::SetCells(int row, std::span<const Text> texts) {
+    const int count = std::min(static_cast<int>(texts.size()), ColCount());
+    if (row < options.FixedRows || row >= RowCount() || options.Editing) {
+        for (int col = 0; col < count; ++col) {
+            SetCell(col, row, texts[static_cast<std::size_t>(col)]);
+        }
+        return;
+    }
+    if (!view->Shown()) {
+        view->KeepUntilShown(view->TableRow(row),
+                             std::vector<Text>(texts.begin(), texts.begin() + count));
+        return;
+    }
+    // Each new cell would tell the view that it changed, and the view would work out where to
+    // redraw it each time.
+    QAbstractItemModel* model = view->model();
+    const bool wasBlocked = model->blockSignals(true);
+    for (int col = 0; col < count; ++col) {
+        SetCell(col, row, texts[static_cast<std::size_t>(col)]);
+    }
+    model->blockSignals(wasBlocked);
+    if (count > 0) {
+        const int tableRow = view->TableRow(row);
+        emit model->dataChanged(model->index(tableRow, 0), model->index(tableRow, count - 1));
     }
 }
 
@@ -178,6 +367,7 @@ int TStringGrid::RowCount() const {
 }
 
 void TStringGrid::SetRowCount(int rowCount) {
+    view->MakeWaitingItems();
     const int oldRows = view->rowCount();
     view->setRowCount(std::max(rowCount, options.FixedRows + 1) - options.FixedRows);
     if (options.Editing && view->rowCount() > oldRows) {

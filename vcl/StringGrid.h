@@ -5,6 +5,7 @@
 #include "vcl/Control.h"
 
 #include <functional>
+#include <span>
 
 class GridView;
 
@@ -26,6 +27,8 @@ public:
     /// The text of cell (column, row); row 0 is the title row when the grid has one.
     Text Cell(int col, int row) const;
     void SetCell(int col, int row, const Text& text);
+    /// Sets cells 0, 1... of row `row` to `texts` in one pass, the grid redrawn once for them.
+    void SetCells(int row, std::span<const Text> texts);
 
     int ColCount() const;
     int RowCount() const;

@@ -3,10 +3,14 @@
 
 #include "tests/support/ModalDriver.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -53,6 +57,27 @@ TEST_F(InformationTest, ASecondCallReplacesTheFirstAndItsBold) {
 TEST_F(InformationTest, AnEmptyFirstLineMakesNothingVisibleBold) {
     window.ShowInformation(Lines({"", "paragraphe"}), true);
     EXPECT_FALSE(window.Affichage.LineIsBold(1));
+}
+
+TStringList ManyLines(const std::string& word) {
+    TStringList lines;
+    for (int i = 0; i < 60; ++i) {
+        lines.Add(word + " " + std::to_string(i));
+    }
+    return lines;
+}
+
+TEST_F(InformationTest, ANewTextShowsFromItsTop) {
+    window.ShowInformation(ManyLines("ligne"), false);
+    QApplication::processEvents();
+    QScrollBar* scroll = static_cast<QTextEdit*>(window.Affichage.Widget())->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    ASSERT_GT(scroll->value(), 0);
+    window.ShowInformation(ManyLines("autre"), true);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->value(), 0);
+    EXPECT_EQ(window.Affichage.Line(0), "autre 0");
+    EXPECT_EQ(window.Affichage.LineCount(), 60);
 }
 
 TEST_F(InformationTest, TheBoxTakesNoTypingAndFermerHidesTheWindow) {

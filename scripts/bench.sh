@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks in Release in their own build folder, runs them
+# all and prints one table: start-up against a bare Qt window, the learner's actions, the quiz
+# engine's worst draw.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Xvfb gives the start-up figures on a real X server besides the offscreen platform.
+scripts/install-dependencies.sh xvfb
+
+build="build-bench"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERBES_BUILD_TESTS=OFF \
+    -DVERBES_BUILD_BENCHMARKS=ON --log-level=WARNING > /dev/null
+if ! cmake --build "$build" --parallel 2 > "$build/bench-build.log" 2>&1; then
+    cat "$build/bench-build.log"
+    exit 1
+fi
+bench=$build/bench
+
+# Start-ups of each program, taken in turns, per platform.
+runs=${VERBES_BENCH_RUNS:-100}
+
+xvfb_pid=""
+display_file=$(mktemp)
+runtime_dir=""
+clean_up() {
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2> /dev/null || true
+        wait "$xvfb_pid" 2> /dev/null || true
+    fi
+    rm -f "$display_file"
+    if [[ -n $runtime_dir ]]; then
+        rm -rf "$runtime_dir"
+    fi
+}
+trap clean_up EXIT
+
+# Qt wants a private runtime folder, and says so on every start when there is none.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_dir
+fi
+
+row='| %-40s | %11s | %11s | %5s | %-16s |\n'
+# shellcheck disable=SC2059
+printf "$row" figure program "bare window" ratio target
+# shellcheck disable=SC2059
+printf "$row" "----------------------------------------" "----------:" "----------:" "----:" \
+    "----------------"
+
+"$bench/startup_bench" offscreen offscreen "$runs" "$bench/bare_window" "$bench/startup_program"
+
+if command -v Xvfb > /dev/null; then
+    # Xvfb writes its display number once it accepts clients.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3> "$display_file" > /dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $display_file ]] && break
+        sleep 0.1
+    done
+    DISPLAY=":$(cat "$display_file")" "$bench/startup_bench" xcb Xvfb "$runs" \
+        "$bench/bare_window" "$bench/startup_program"
+fi
+
+QT_QPA_PLATFORM=offscreen "$bench/actions_bench" --benchmark_repetitions=9 \
+    --benchmark_min_time=0.1
+"$bench/draw_bench" --benchmark_filter='DrawTheLastVerbLeft/second:59' \
+    --benchmark_repetitions=9
