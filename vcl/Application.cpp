@@ -3,11 +3,10 @@
 
 #include "vcl/Form.h"
 #include "vcl/FormFont.h"
+#include "vcl/ProgramIcon.h"
 #include "vcl/QtText.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QIcon>
 #include <QMessageBox>
 
 TApplication* Application = nullptr;
@@ -33,13 +32,7 @@ void TApplication::Initialize() {
     // the forms': so that they read like the forms, the forms' font is the application's too.
     // It also spares start-up a font: Qt lays out a new text box in the default font first.
     QApplication::setFont(FormFont());
-    // The sizes drawn for the desktops (resources/icons), so that none is scaled from another.
-    QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")});
-    while (sizes.hasNext()) {
-        icon.addFile(sizes.next());
-    }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 void TApplication::SetTitle(const Text& newTitle) {

@@ -131,20 +131,26 @@ TEST(StartupTest, AFailureAtStartUpIsShownAndEndsTheProgram) {
     EXPECT_EQ(driver.Messages.front().Text, "catalogue illisible");
 }
 
-TEST(StartupTest, EveryWindowCarriesTheProgramsIconInEachSizeDrawnAndNamesItsDesktopEntry) {
+TEST(StartupTest, EveryWindowCarriesTheProgramsIconInEachFrameSizeAndNamesItsDesktopEntry) {
     std::vector<int> sides;
     bool sameIconOnTheQuiz = false;
+    QSize drawn;
+    QSize between;
     RunProgramWith(ShippedCatalogue, [&] {
         const QIcon icon = Board->Widget()->windowIcon();
         for (const QSize& size : icon.availableSizes()) {
             sides.push_back(size.width() == size.height() ? size.width() : -1);
         }
         sameIconOnTheQuiz = Interrogation->Widget()->windowIcon().cacheKey() == icon.cacheKey();
+        drawn = icon.pixmap(QSize(32, 32)).size();
+        between = icon.pixmap(QSize(20, 20)).size();
         ClickOn(Board->Quitter.Widget());
     });
     std::sort(sides.begin(), sides.end());
-    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 64})) << "the sizes for window frames";
     EXPECT_TRUE(sameIconOnTheQuiz);
+    EXPECT_EQ(drawn, QSize(32, 32));
+    EXPECT_EQ(between, QSize(20, 20)) << "a size between two is drawn from the larger picture";
     EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), settings::DesktopId);
 }
 
