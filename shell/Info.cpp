@@ -17,12 +17,19 @@ TInformation::TInformation()
 void TInformation::ShowInformation(const TStringList& lines, bool boldTitle) {
     Affichage.SetLines(lines);
     Affichage.SetDefaultBold(false);
-    // New lines carry no bold of their own, so only the title needs its attribute set; each
-    // change lays the text out again.
     if (boldTitle && Affichage.LineCount() > 0) {
         Affichage.SetSelStart(Affichage.LineIndex(0));
         Affichage.SetSelLength(Affichage.LineLength(0));
         Affichage.SetSelectionBold(true);
+        // Every following line has bold removed, in one selection from line 1 to the end: each
+        // change lays the text out again, so one change per line would cost a layout per line.
+        const int last = Affichage.LineCount() - 1;
+        if (last >= 1) {
+            Affichage.SetSelStart(Affichage.LineIndex(1));
+            Affichage.SetSelLength(Affichage.LineIndex(last) + Affichage.LineLength(last) -
+                                   Affichage.LineIndex(1));
+            Affichage.SetSelectionBold(false);
+        }
     }
     Affichage.SetReadOnly(true);
     Show();
