@@ -51,9 +51,8 @@ TTableau::TTableau(const Catalogue& catalogue)
         const LoadedVerb& verb = loaded.Rows[static_cast<std::size_t>(row - 1)];
         rowNumbers.push_back(verb.Number);
         DisplayStringGrid.SetCells(row, verb.Fields);
-        Interrogation->VerbTable[static_cast<std::size_t>(row)] = verb.Fields;
     }
-    Interrogation->VerbCount = loaded.Count();
+    Interrogation->LoadVerbs(loaded);
 
     SetCaption("Tableau (" + std::to_string(loaded.Count()) +
                " verbes irréguliers) - La leçon de Orvane - Version " + settings::VersionText);

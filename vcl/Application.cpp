@@ -1,13 +1,13 @@
 // The application object: title, event loop, and the display of exceptions.
 #include "vcl/Application.h"
 
+#include "vcl/Dialogs.h"
 #include "vcl/Form.h"
 #include "vcl/FormFont.h"
 #include "vcl/ProgramIcon.h"
 #include "vcl/QtText.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 TApplication* Application = nullptr;
 
@@ -60,12 +60,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const std::exception& exception) {
-    QMessageBox box(QMessageBox::Critical, ToQString(title), QString::fromUtf8(exception.what()),
-                    QMessageBox::NoButton, QApplication::activeWindow());
-    // A message may quote what the user typed ("'<b>20' n'est pas ..."): never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    ShowErrorBox(title, exception.what());
 }
 
 void RunHandler(const std::function<void()>& handler) {

@@ -12,6 +12,7 @@ namespace {
 void ShowBox(QMessageBox::Icon icon, const Text& caption, const Text& message) {
     QMessageBox box(icon, ToQString(caption), ToQString(message), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // A message may quote what the user typed ("'<b>20' n'est pas ..."): never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
@@ -21,6 +22,10 @@ void ShowBox(QMessageBox::Icon icon, const Text& caption, const Text& message) {
 
 void ShowWarningBox(const Text& message) {
     ShowBox(QMessageBox::Warning, "Avertissement", message);
+}
+
+void ShowErrorBox(const Text& caption, const Text& message) {
+    ShowBox(QMessageBox::Critical, caption, message);
 }
 
 void ShowCustomBox(const Text& message) {

@@ -90,10 +90,6 @@ void TForm::SetWidth(int width) {
     widget->setFixedSize(width - FrameWidth, widget->height());
 }
 
-void TForm::SetClientSize(int width, int height) {
-    widget->setFixedSize(width, height);
-}
-
 void TForm::PlaceCentred() {
     if (placed) {
         return;

@@ -28,8 +28,6 @@ public:
     int Width() const;
     int Height() const;
     void SetWidth(int width);
-    /// For a form stated by its client area rather than its outer size.
-    void SetClientSize(int width, int height);
 
     /// Shows the form, or brings it to the front when already shown; centred on its first showing.
     void Show();

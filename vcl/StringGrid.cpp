@@ -334,28 +334,13 @@ void TStringGrid::SetCell(int col, int row, const Text& text) {
 
 void TStringGrid::SetCells(int row, std::span<const Text> texts) {
     const int count = std::min(static_cast<int>(texts.size()), ColCount());
-    if (row < options.FixedRows || row >= RowCount() || options.Editing) {
-        for (int col = 0; col < count; ++col) {
-            SetCell(col, row, texts[static_cast<std::size_t>(col)]);
-        }
-        return;
-    }
-    if (!view->Shown()) {
+    if (!view->Shown() && !options.Editing && row >= options.FixedRows && row < RowCount()) {
         view->KeepUntilShown(view->TableRow(row),
                              std::vector<Text>(texts.begin(), texts.begin() + count));
         return;
     }
-    // Each new cell would tell the view that it changed, and the view would work out where to
-    // redraw it each time.
-    QAbstractItemModel* model = view->model();
-    const bool wasBlocked = model->blockSignals(true);
     for (int col = 0; col < count; ++col) {
         SetCell(col, row, texts[static_cast<std::size_t>(col)]);
-    }
-    model->blockSignals(wasBlocked);
-    if (count > 0) {
-        const int tableRow = view->TableRow(row);
-        emit model->dataChanged(model->index(tableRow, 0), model->index(tableRow, count - 1));
     }
 }
 
@@ -417,10 +402,6 @@ void TStringGrid::SetTopRow(int row) {
 
 int TStringGrid::VisibleRowCount() const {
     return view->viewport()->height() / (options.DefaultRowHeight + GridLine);
-}
-
-bool TStringGrid::Editing() const {
-    return options.Editing;
 }
 
 void TStringGrid::WheelNotch(bool down) {

@@ -27,7 +27,8 @@ public:
     /// The text of cell (column, row); row 0 is the title row when the grid has one.
     Text Cell(int col, int row) const;
     void SetCell(int col, int row, const Text& text);
-    /// Sets cells 0, 1... of row `row` to `texts` in one pass, the grid redrawn once for them.
+    /// Sets cells 0, 1... of row `row` to `texts`; before the grid first shows, a data row waits
+    /// as plain texts and becomes cells when the grid shows.
     void SetCells(int row, std::span<const Text> texts);
 
     int ColCount() const;
@@ -47,8 +48,6 @@ public:
     void SetTopRow(int row);
     /// How many rows below the fixed row are shown whole.
     int VisibleRowCount() const;
-
-    bool Editing() const;
 
     std::function<void()> OnDblClick;
     std::function<void()> OnMouseWheelDown;
