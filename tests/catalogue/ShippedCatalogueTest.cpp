@@ -63,6 +63,16 @@ std::vector<std::uint32_t> CodePoints(const Text& text) {
     return points;
 }
 
+/// The text with its ASCII letters in lower case; other bytes are kept.
+Text Lowercase(Text text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
 bool FitsWindows1252(std::uint32_t point) {
     static const std::array<std::uint32_t, 27> upperHalfExtras = {
         0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
@@ -156,6 +166,22 @@ TEST(ShippedCatalogueTest, EveryVerbHasANoteWithALabelAndFewParagraphs) {
         EXPECT_TRUE(fields[5].empty()) << n << " has more than four paragraphs";
         EXPECT_NE(note.back(), ':') << n;
         EXPECT_EQ(note.find("::"), Text::npos) << n << " has an empty paragraph";
+    }
+}
+
+TEST(ShippedCatalogueTest, NotesSpellFrenchWordsWithTheLigatureOe) {
+    // Windows-1252 holds the ligature, so "coeur" is a misspelling in French; "oe" stays right in
+    // English words (shoe, does).
+    const std::array<Text, 9> withoutLigature = {"coeur", "oeil",  "oeuf",  "oeuvre", "soeur",
+                                                 "voeu",  "boeuf", "noeud", "moeurs"};
+    for (int n = 401; n <= 609; ++n) {
+        if (n == 423) {
+            continue;  // a fixed note, kept as it stands
+        }
+        const Text note = Lowercase(CatalogueText(n));
+        for (const Text& word : withoutLigature) {
+            EXPECT_EQ(note.find(word), Text::npos) << n << " writes \"" << word << "\"";
+        }
     }
 }
 
