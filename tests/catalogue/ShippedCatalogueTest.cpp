@@ -73,6 +73,24 @@ Text Lowercase(Text text) {
     return text;
 }
 
+bool IsLetterByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+}
+
+/// Whether the phrase stands in the text as whole words: "wed ou wedded" is in "participe wed
+/// ou wedded." but not in "unwed ou weddedness".
+bool HoldsWords(const Text& text, const Text& phrase) {
+    for (std::size_t at = text.find(phrase); at != Text::npos; at = text.find(phrase, at + 1)) {
+        const std::size_t end = at + phrase.size();
+        if ((at == 0 || !IsLetterByte(text[at - 1])) &&
+            (end == text.size() || !IsLetterByte(text[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FitsWindows1252(std::uint32_t point) {
     static const std::array<std::uint32_t, 27> upperHalfExtras = {
         0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
@@ -166,6 +184,26 @@ TEST(ShippedCatalogueTest, EveryVerbHasANoteWithALabelAndFewParagraphs) {
         EXPECT_TRUE(fields[5].empty()) << n << " has more than four paragraphs";
         EXPECT_NE(note.back(), ':') << n;
         EXPECT_EQ(note.find("::"), Text::npos) << n << " has an empty paragraph";
+    }
+}
+
+TEST(ShippedCatalogueTest, NotesGiveTwoFormsInTheOrderOfTheirRecord) {
+    // The quiz asks the forms in the record's order: a note writing "gilded ou gilt" for
+    // "gilt:gilded" teaches them the other way round.
+    const std::array<Text, 5> separators = {" ou ", ", ou ", " or ", " et ", ", "};
+    for (int n = 1; n <= 209; ++n) {
+        const std::vector<Text> record = SplitFields(CatalogueText(n), 7);
+        const Text note = Lowercase(CatalogueText(400 + n));
+        for (const auto& [first, second] :
+             {std::pair{record[2], record[3]}, std::pair{record[4], record[5]}}) {
+            if (first.empty() || second.empty() || first == second) {
+                continue;
+            }
+            for (const Text& separator : separators) {
+                EXPECT_FALSE(HoldsWords(note, second + separator + first))
+                    << 400 + n << " writes \"" << second << separator << first << "\"";
+            }
+        }
     }
 }
 
