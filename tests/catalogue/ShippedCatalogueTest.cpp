@@ -223,6 +223,26 @@ TEST(ShippedCatalogueTest, NotesSpellFrenchWordsWithTheLigatureOe) {
     }
 }
 
+TEST(ShippedCatalogueTest, NoteSentencesStartWithACapitalAfterTheirFullStop) {
+    for (int n = 401; n <= 609; ++n) {
+        const Text note = CatalogueText(n);
+        for (std::size_t at = 0; at + 2 < note.size(); ++at) {
+            const char next = note[at + 2];
+            if (note[at + 1] != ' ') {
+                continue;
+            }
+            if (note[at] == '.' || note[at] == '!' || note[at] == '?') {
+                EXPECT_FALSE(next >= 'a' && next <= 'z')
+                    << n << ": a sentence starts in lower case at " << note.substr(at, 20);
+            }
+            if (note[at] == ')') {
+                EXPECT_FALSE(next >= 'A' && next <= 'Z')
+                    << n << ": no full stop after the translation before " << note.substr(at, 20);
+            }
+        }
+    }
+}
+
 TEST(ShippedCatalogueTest, EntriesAreOnlyTheHeaderRecordsAndNotes) {
     for (const auto& [number, text] : ShippedCatalogue().Entries()) {
         EXPECT_TRUE(number == 0 || (number >= 1 && number <= 209) ||
