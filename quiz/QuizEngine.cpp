@@ -168,7 +168,10 @@ const VerbRecord& QuizEngine::CurrentRecord() const {
 
 bool QuizEngine::FormsMatch(const VerbRecord& verb, const QuizRow& typed) {
     for (std::size_t column = verb::FirstForm; column <= verb::LastForm; ++column) {
-        if (typed[column] != NoForm && typed[column] != verb[column]) {
+        const Text& form = verb[column];
+        // " N/A" stands for a missing form only: where the verb has one, it is a wrong answer.
+        const bool right = typed[column] == form || (form.empty() && typed[column] == NoForm);
+        if (!right) {
             return false;
         }
     }

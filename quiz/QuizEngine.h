@@ -20,8 +20,8 @@ public:
     /// Non-negative pseudo-random integers.
     using RandomSource = std::function<int()>;
 
-    /// What the prompt shows in a column whose form the verb does not have; typed as it stands,
-    /// it is accepted in any column.
+    /// What the prompt shows in a column whose form the verb does not have; left or typed there,
+    /// like an emptied cell, it is right, and in any other column it is wrong.
     static inline const Text NoForm = " N/A";
 
     /// After the throw-away draws, how many more single draws the generator gets to find a verb
@@ -68,9 +68,9 @@ public:
 
     /// Judges the typed columns 1 to 5 (column 0 is not read), counts a right answer and counts
     /// the question done (Remaining goes down by one, never below 0). A column is right when it
-    /// holds " N/A" or, byte for byte, the form; the answer is right when all five are right for
-    /// the current verb or for another loaded verb of exactly the same French meaning ("faire": do,
-    /// make).
+    /// holds, byte for byte, the form, or " N/A" where the verb has no form; the answer is right
+    /// when all five are right for the current verb or for another loaded verb of exactly the same
+    /// French meaning ("faire": do, make).
     bool CheckAnswer(const QuizRow& typed);
 
     /// The current verb's fields 0 to 5, as shown after a wrong answer; missing forms stay empty.

@@ -450,8 +450,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Spoil,
                   {"", "spoil", "spoilt", "spoiled", "spoiled", "spoilt"},
                   false},
-        CheckCase{"NAInEveryColumn", Spoil, {"", " N/A", " N/A", " N/A", " N/A", " N/A"}, true},
-        CheckCase{"NAForSomeForms", Go, {"", " N/A", "went", "", " N/A", " N/A"}, true},
+        CheckCase{"NAInEveryColumn", Spoil, {"", " N/A", " N/A", " N/A", " N/A", " N/A"}, false},
+        CheckCase{
+            "NAInEveryColumnOfDare", Dare, {"", " N/A", " N/A", " N/A", " N/A", " N/A"}, false},
+        CheckCase{"NAForTheInfinitiveOnly", Go, {"", " N/A", "went", "", "gone", ""}, false},
+        CheckCase{"NAForTheLastPresentForm", Dare, {"", "dare", "dared", " N/A", "", ""}, false},
+        CheckCase{"NALeftAndEmptiedMixed", Go, {"", "go", "went", "", "gone", " N/A"}, true},
+        CheckCase{
+            "NAForAFormOfTheOtherFaire", Make, {"faire", "do", " N/A", "", "done", ""}, false},
         CheckCase{"FaireDoForDo", Do, {"faire", "do", "did", "", "done", ""}, true},
         CheckCase{"FaireMakeForDo", Do, {"faire", "make", "made", " N/A", "made", " N/A"}, true},
         CheckCase{"FaireDoForMake", Make, {"faire", "do", "did", "", "done", ""}, true},

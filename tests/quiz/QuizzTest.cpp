@@ -144,6 +144,30 @@ TEST_F(QuizzTest, AWholeQuizFromQuizzToTheClosingMessage) {
     EXPECT_EQ(driver.Messages[0].Buttons, std::vector<std::string>{"OK"});
 }
 
+TEST_F(QuizzTest, NATypedInEveryColumnIsWrongAndRevealsTheForms) {
+    StartQuiz("1");
+    TInterrogation& quiz = *Interrogation;
+    ClickOn(quiz.Suivant.Widget());
+    // The cells of the missing forms already read " N/A": the blank ones get it typed.
+    for (int c = 1; c <= 5; ++c) {
+        QWidget* cell = quiz.Widget()->focusWidget();
+        ASSERT_NE(cell, nullptr);
+        if (quiz.QuizzStringGrid.Cell(c, TInterrogation::QuestionRow).empty()) {
+            QTest::keyClicks(cell, QString::fromStdString(NoForm));
+        }
+        QTest::keyClick(cell, Qt::Key_Tab);
+    }
+    const VerbRecord& verb = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
+    EXPECT_EQ(QuestionRow(),
+              (std::vector<std::string>{verb[0], NoForm, NoForm, NoForm, NoForm, NoForm}));
+    ClickOn(quiz.Valider.Widget());
+    EXPECT_EQ(quiz.Status.Caption(), " ERREUR");
+    EXPECT_EQ(quiz.Score.GetText(), "0");
+    EXPECT_TRUE(quiz.StringGridAnswer.Visible());
+    EXPECT_EQ(Row(quiz.StringGridAnswer, 0),
+              std::vector<std::string>(verb.begin(), verb.begin() + 6));
+}
+
 TEST_F(QuizzTest, EnterValidatesTheAnswerThenBringsTheNextVerb) {
     StartQuiz("1");
     QTest::keyClick(Interrogation->Widget()->focusWidget(), Qt::Key_Return);  // DEBUT
