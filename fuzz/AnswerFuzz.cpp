@@ -1,6 +1,7 @@
 // Arbitrary typed bytes judged against the shipped catalogue's verbs: the verdict is right exactly
-// when every column holds " N/A" or the form of a verb of the same French meaning, the verb's own
-// forms always pass, and the counters stay consistent over a whole quiz.
+// when, for a verb of the same French meaning, each column holds its form, or, where it has none,
+// " N/A" or nothing; the verb's own forms always pass, and the counters stay consistent over a
+// whole quiz.
 #include "catalogue/Catalogue.h"
 #include "catalogue/Loader.h"
 #include "fuzz/FuzzCheck.h"
@@ -8,10 +9,12 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -21,33 +24,57 @@ const LoadedCatalogue& ShippedVerbs() {
     return loaded;
 }
 
-/// The verb's own answer: each form, or " N/A" where it has none.
+/// The mark of a missing form, spelt here apart from the engine's, so that a change to either
+/// shows.
+const Text MissingMark = " N/A";
+
+/// The verb's own answer: each form, or the mark where it has none.
 QuizRow OwnForms(const VerbRecord& verb) {
     QuizRow row;
     for (std::size_t c = verb::FirstForm; c <= verb::LastForm; ++c) {
-        row[c] = verb[c].empty() ? QuizEngine::NoForm : verb[c];
+        row[c] = verb[c].empty() ? MissingMark : verb[c];
     }
     return row;
 }
 
-bool AnsweredBy(const VerbRecord& verb, const QuizRow& typed) {
-    for (std::size_t c = verb::FirstForm; c <= verb::LastForm; ++c) {
-        if (typed[c] != QuizEngine::NoForm && typed[c] != verb[c]) {
-            return false;
-        }
+/// What a learner may leave in a column: its form, exactly; for a form the verb lacks, the mark
+/// or an emptied cell.
+std::vector<Text> AcceptedTexts(const Text& form) {
+    if (form.empty()) {
+        return {MissingMark, Text()};
     }
-    return true;
+    return {form};
+}
+
+bool AnswersAllColumns(const VerbRecord& verb, const QuizRow& typed) {
+    int refusedColumns = 0;
+    for (std::size_t c = verb::FirstForm; c <= verb::LastForm; ++c) {
+        const std::vector<Text> accepted = AcceptedTexts(verb[c]);
+        refusedColumns += std::find(accepted.begin(), accepted.end(), typed[c]) == accepted.end();
+    }
+    return refusedColumns == 0;
 }
 
 bool RightFor(const QuizEngine& engine, const QuizRow& typed) {
     const Text& meaning = engine.VerbTable[engine.CurrentVerb][verb::Meaning];
-    for (int slot = 1; slot <= engine.VerbCount; ++slot) {
-        if (engine.VerbTable[slot][verb::Meaning] == meaning &&
-            AnsweredBy(engine.VerbTable[slot], typed)) {
-            return true;
-        }
+    const auto loaded = engine.VerbTable.begin() + 1;
+    return std::any_of(loaded, loaded + engine.VerbCount, [&](const VerbRecord& verb) {
+        return verb[verb::Meaning] == meaning && AnswersAllColumns(verb, typed);
+    });
+}
+
+/// What the learner leaves in a column: the verb's own answer, the mark, nothing, or any bytes.
+Text TypedText(FuzzedDataProvider& input, const Text& own) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+        case 0:
+            return own;
+        case 1:
+            return MissingMark;
+        case 2:
+            return Text();
+        default:
+            return input.ConsumeRandomLengthString(40);
     }
-    return false;
 }
 
 }  // namespace
@@ -70,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QuizRow prompt = engine.PromptRow();
         FuzzCheck(prompt[verb::Meaning] == verb[verb::Meaning], "the prompt shows the meaning");
         for (std::size_t c = verb::FirstForm; c <= verb::LastForm; ++c) {
-            FuzzCheck(prompt[c] == (verb[c].empty() ? QuizEngine::NoForm : Text()),
+            FuzzCheck(prompt[c] == (verb[c].empty() ? MissingMark : Text()),
                       "the prompt marks only the missing forms");
         }
         // Mostly the verb's own forms, so that right answers come up as often as wrong ones.
@@ -78,9 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool own = input.ConsumeBool();
         if (!own) {
             for (std::size_t c = verb::FirstForm; c <= verb::LastForm; ++c) {
-                if (input.ConsumeBool()) {
-                    typed[c] = input.ConsumeRandomLengthString(40);
-                }
+                typed[c] = TypedText(input, typed[c]);
             }
         }
         const int correctBefore = engine.Correct;
