@@ -1,7 +1,8 @@
-// What one draw costs with the pool full and with one verb left, at clock seconds 0 and 59, and
-// what one check costs.
+// What one draw costs with the pool full and with one verb left, at clock seconds 0 and 59, what
+// the longest draw the round limit allows costs, and what one check costs.
 #include "quiz/QuizEngine.h"
 
+#include "bench/BenchTable.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/Loader.h"
 
@@ -60,6 +61,30 @@ void DrawTheLastVerbLeft(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawTheLastVerbLeft)->ArgName("second")->Arg(0)->Arg(59);
+
+void DrawPastTheRoundLimit(benchmark::State& state) {
+    // The real clock is read every round, though the seconds are held at 59, the most draws.
+    QuizEngine engine(
+        [] {
+            benchmark::DoNotOptimize(QuizEngine::LocalClockSeconds());
+            return 59;
+        },
+        [] { return 0; });
+    FillTable(engine);
+    engine.Level = 3;
+    engine.Remaining = FullTable;
+    engine.ResetQuiz();
+    // The generator only ever gives slot 1, asked already: every round misses.
+    engine.Available[1] = 0;
+    for (auto _ : state) {
+        engine.CurrentVerb = 1;
+        engine.DrawNextVerb();
+        benchmark::DoNotOptimize(engine.CurrentVerb);
+        engine.Available[engine.CurrentVerb] = 1;
+    }
+    state.counters[LimitCounter] = 1.0;
+}
+BENCHMARK(DrawPastTheRoundLimit);
 
 void CheckAWrongAnswer(benchmark::State& state) {
     QuizEngine engine = StartedQuiz(0);

@@ -71,32 +71,40 @@ bool QuizEngine::DrawNextVerb() {
     if (Remaining <= 0) {
         return false;
     }
-    const int slots = LoadedSlots();
     if (VerbsLeft() == 0) {
         Remaining = 0;
         return false;
     }
-    // As many throw-away draws as the clock shows seconds; only the last one counts. The clock is
-    // read once: at second 0 there is no draw and the verb of the last question is kept.
-    const int throwAway = std::clamp(seconds(), 0, LastSecond);
-    for (int draw = 0; draw < throwAway; ++draw) {
-        CurrentVerb = SlotFor(random());
-    }
-    if (CurrentVerb < 1 || CurrentVerb > slots) {
-        CurrentVerb = 1;
-    }
-    // Re-reading the clock until a verb still to be asked comes up would loop for up to a second
-    // at second 0 and for ever once the pool is used up; so a few single draws, then the next
-    // verb still to be asked after the one drawn, in table order, wrapping round.
-    for (int redraw = 0; redraw < RedrawLimit && Available[CurrentVerb] != 1; ++redraw) {
-        CurrentVerb = SlotFor(random());
-    }
+    int round = 0;
+    do {
+        DrawRound();
+    } while (Available[CurrentVerb] != 1 && ++round < DrawRoundLimit);
+    // Only a generator that keeps missing the verbs still to ask gets here (see DrawRoundLimit):
+    // the first slot after the last drawn that is still to be asked, from the last loaded slot
+    // on to slot 1, ends the draw.
     while (Available[CurrentVerb] != 1) {
-        CurrentVerb = CurrentVerb % slots + 1;
+        CurrentVerb = CurrentVerb % LoadedSlots() + 1;
     }
     Available[CurrentVerb] = 0;
     ++Asked;
     return true;
+}
+
+void QuizEngine::DrawRound() {
+    // As many throw-away draws as the clock shows seconds, read afresh each round; only the last
+    // one counts.
+    const int throwAway = std::clamp(seconds(), 0, LastSecond);
+    for (int draw = 0; draw < throwAway; ++draw) {
+        CurrentVerb = SlotFor(random());
+    }
+    if (CurrentVerb < 1 || CurrentVerb > LoadedSlots()) {
+        CurrentVerb = 1;
+    }
+    // At second 0 the verb of the last question is kept; when it was asked already, waiting for
+    // the clock to move on would spin for up to a second, so one draw takes the wait's place.
+    if (throwAway == 0 && Available[CurrentVerb] != 1) {
+        CurrentVerb = SlotFor(random());
+    }
 }
 
 QuizRow QuizEngine::PromptRow() const {

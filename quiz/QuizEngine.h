@@ -24,9 +24,13 @@ public:
     /// like an emptied cell, it is right, and in any other column it is wrong.
     static inline const Text NoForm = " N/A";
 
-    /// After the throw-away draws, how many more single draws the generator gets to find a verb
-    /// still to be asked before the draw takes the next one in table order.
-    static constexpr int RedrawLimit = 16;
+    /// How many rounds of draws (a clock reading, then its seconds' draws) may look for a verb
+    /// still to be asked before the draw takes the next one in table order. Only a generator that
+    /// keeps missing needs it, so that the draw always ends. With one verb left both give that
+    /// verb; with two or more, a working generator hits one in a round with a chance of at least
+    /// 2 in 209, so 1000 rounds change the verb asked in fewer than 1 draw in 10 000, at a cost of
+    /// at most 59 000 numbers and 1000 clock readings, about half a millisecond.
+    static constexpr int DrawRoundLimit = 1000;
 
     explicit QuizEngine(SecondsSource seconds = LocalClockSeconds,
                         RandomSource random = UnseededRandom());
@@ -58,8 +62,10 @@ public:
 
     /// Draws the next verb into CurrentVerb, marks it asked and counts it; false, drawing nothing,
     /// when Remaining is 0 or less or when the pool has no verb left (Remaining then becomes 0).
-    /// Returns at once: at most 59 + RedrawLimit numbers from the generator, then a walk of the
-    /// table.
+    /// Round after round, the clock is read and as many numbers as its seconds are drawn, the
+    /// last one giving the verb, until that verb is still to be asked; a round at second 0 keeps
+    /// the verb of the last question, or draws once when it was asked. After DrawRoundLimit
+    /// rounds the next verb still to be asked after the last drawn is taken.
     bool DrawNextVerb();
 
     /// The row shown for the current verb: "oser:dare:dared:dare:::3" gives
@@ -94,6 +100,8 @@ private:
     /// VerbCount kept within the table's slots.
     int LoadedSlots() const;
     bool InPool(int slot) const;
+    /// One round of the draw: the clock's seconds, that many draws, the kept verb at second 0.
+    void DrawRound();
     int SlotFor(int randomValue) const;
     /// The current verb's record; an empty one when CurrentVerb is outside the table.
     const VerbRecord& CurrentRecord() const;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in Release in their own build folder, runs them
 # all and prints one table: start-up against a bare Qt window, the learner's actions, the quiz
-# engine's worst draw.
+# engine's worst draws.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -64,5 +64,5 @@ fi
 
 QT_QPA_PLATFORM=offscreen "$bench/actions_bench" --benchmark_repetitions=9 \
     --benchmark_min_time=0.1
-"$bench/draw_bench" --benchmark_filter='DrawTheLastVerbLeft/second:59' \
+"$bench/draw_bench" --benchmark_filter='DrawTheLastVerbLeft/second:59|DrawPastTheRoundLimit' \
     --benchmark_repetitions=9

@@ -1,4 +1,4 @@
-// The quiz engine on small tables with a chosen clock and a scripted generator: the pool for a
+// The quiz engine on small tables with a scripted clock and generator: the pool for a
 // level, the draw, the prompt, the check, the question count and the end text.
 #include "quiz/QuizEngine.h"
 
@@ -16,8 +16,9 @@
 
 namespace {
 
-/// An engine over the given verbs (slots 1, 2, ...), its clock showing `Seconds` and its generator
-/// giving `Script` in order, then 0 for ever; `Calls` counts what the generator was asked.
+/// An engine over the given verbs (slots 1, 2, ...), its clock showing `Clock` in order, then
+/// `Seconds` for ever, and its generator giving `Script` in order, then 0 for ever; `ClockReads`
+/// and `Calls` count what the clock and the generator were asked.
 struct Rig {
     explicit Rig(const std::vector<VerbRecord>& verbs) {
         for (std::size_t i = 0; i < verbs.size(); ++i) {
@@ -28,10 +29,15 @@ struct Rig {
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
 
+    std::vector<int> Clock;
     int Seconds = 0;
+    int ClockReads = 0;
     std::vector<int> Script;
     int Calls = 0;
-    QuizEngine engine{[this] { return Seconds; },
+    QuizEngine engine{[this] {
+                          const std::size_t next = static_cast<std::size_t>(ClockReads++);
+                          return next < Clock.size() ? Clock[next] : Seconds;
+                      },
                       [this] {
                           const std::size_t next = static_cast<std::size_t>(Calls++);
                           return next < Script.size() ? Script[next] : 0;
@@ -165,12 +171,13 @@ std::vector<int> Repeated(int count, int value, std::vector<int> then = {}) {
 struct DrawCase {
     std::string name;
     int level;
-    std::vector<int> used;  ///< slots already asked in this quiz
-    int before;             ///< CurrentVerb before the draw
-    int seconds;
+    std::vector<int> used;   ///< slots already asked in this quiz
+    int before;              ///< CurrentVerb before the draw
+    std::vector<int> clock;  ///< the seconds read, in order; the last one stays
     std::vector<int> script;
     int drawn;
-    int calls;  ///< numbers taken from the generator
+    int calls;       ///< numbers taken from the generator
+    int clockReads;  ///< rounds of the draw
 };
 
 class DrawTest : public testing::TestWithParam<DrawCase> {};
@@ -190,54 +197,108 @@ TEST_P(DrawTest, DrawsTheExpectedVerbWithTheExpectedNumbers) {
         engine.Available[slot] = 0;
     }
     engine.CurrentVerb = c.before;
-    rig.Seconds = c.seconds;
+    rig.Clock = c.clock;
+    rig.Seconds = c.clock.back();
     rig.Script = c.script;
 
     ASSERT_TRUE(engine.DrawNextVerb());
 
     EXPECT_EQ(engine.CurrentVerb, c.drawn);
     EXPECT_EQ(rig.Calls, c.calls);
+    EXPECT_EQ(rig.ClockReads, c.clockReads);
     EXPECT_EQ(engine.Available[c.drawn], 0);
     EXPECT_EQ(engine.Asked, 1);
 }
 
+constexpr int Rounds = QuizEngine::DrawRoundLimit;
+
+// A number n draws slot n % 10 + 1.
 INSTANTIATE_TEST_SUITE_P(
     ClockAndGenerator, DrawTest,
-    testing::Values(DrawCase{"OnlyTheLastOfTheSecondsDrawsCounts", 3, {}, 0, 3, {4, 15, 22}, 3, 3},
-                    DrawCase{"Second59Draws59Times", 3, {}, 0, 59, Repeated(58, 0, {7}), 8, 59},
-                    DrawCase{"SecondsPast59CountAs59", 3, {}, 0, 60, Repeated(58, 0, {7}), 8, 59},
-                    DrawCase{"Second0KeepsTheLastVerb", 3, {}, 4, 0, {}, 4, 0},
-                    DrawCase{"Second0BeforeAnyDrawGivesSlot1", 3, {}, 0, 0, {}, 1, 0},
-                    DrawCase{"Second0WithTheKeptVerbUsedDrawsOnce", 3, {4}, 4, 0, {6}, 7, 1},
-                    DrawCase{"AnAskedVerbIsDrawnAgain", 3, {1}, 0, 2, {0, 0, 1}, 2, 3},
-                    DrawCase{"AVerbAboveTheLevelIsDrawnAgain", 1, {}, 0, 1, {8, 3}, 4, 2},
-                    DrawCase{"AfterTheRedrawsTheNextVerbLeftIsTaken",
-                             3,
-                             {5, 6, 7},
-                             0,
-                             1,
-                             Repeated(1 + QuizEngine::RedrawLimit, 4),
-                             8,
-                             1 + QuizEngine::RedrawLimit},
-                    DrawCase{"TheWalkWrapsRound",
-                             3,
-                             {1, 4, 5, 6, 7, 8, 9, 10},
-                             0,
-                             1,
-                             Repeated(1 + QuizEngine::RedrawLimit, 9),
-                             2,
-                             1 + QuizEngine::RedrawLimit},
-                    DrawCase{"TheWalkSkipsVerbsAboveTheLevel",
-                             1,
-                             {8},
-                             0,
-                             1,
-                             Repeated(1 + QuizEngine::RedrawLimit, 7),
-                             1,
-                             1 + QuizEngine::RedrawLimit},
-                    DrawCase{"AKeptVerbBeyondTheTableRestartsAtSlot1", 3, {}, 15, 0, {}, 1, 0},
-                    DrawCase{"ANegativeNumberStillLandsInTheTable", 3, {}, 0, 1, {-3}, 8, 1}),
+    testing::Values(
+        DrawCase{"OnlyTheLastOfTheSecondsDrawsCounts", 3, {}, 0, {3}, {4, 15, 22}, 3, 3, 1},
+        DrawCase{"Second59Draws59Times", 3, {}, 0, {59}, Repeated(58, 0, {7}), 8, 59, 1},
+        DrawCase{"SecondsPast59CountAs59", 3, {}, 0, {60}, Repeated(58, 0, {7}), 8, 59, 1},
+        DrawCase{"AKeptVerbStillToAskIsDrawnOverToo", 3, {}, 4, {2}, {0, 1}, 2, 2, 1},
+        DrawCase{"ARetryReadsTheClockAfreshAndDrawsItsSeconds",
+                 3,
+                 {5},
+                 0,
+                 {3, 2},
+                 {0, 0, 4, 1, 7},
+                 8,
+                 5,
+                 2},
+        DrawCase{"AVerbAboveTheLevelIsDrawnAgain", 1, {}, 0, {2, 1}, {0, 8, 3}, 4, 3, 2},
+        DrawCase{"Second0KeepsTheLastVerb", 3, {}, 4, {0}, {}, 4, 0, 1},
+        DrawCase{"Second0BeforeAnyDrawGivesSlot1", 3, {}, 0, {0}, {}, 1, 0, 1},
+        DrawCase{"Second0WithTheKeptVerbUsedDrawsOnce", 3, {4}, 4, {0}, {6}, 7, 1, 1},
+        DrawCase{
+            "Second0DrawsOnceThenReadsTheClockAgain", 3, {4, 7}, 4, {0, 2}, {6, 1, 2}, 3, 3, 2},
+        DrawCase{"AfterTheRoundLimitTheNextVerbLeftIsTaken",
+                 3,
+                 {5, 6, 7},
+                 0,
+                 {1},
+                 Repeated(Rounds, 4),
+                 8,
+                 Rounds,
+                 Rounds},
+        DrawCase{"TheRoundLimitHoldsAtSecond0", 3, {1, 2}, 1, {0}, {}, 3, Rounds, Rounds},
+        DrawCase{"TheWalkWrapsRound",
+                 3,
+                 {1, 4, 5, 6, 7, 8, 9, 10},
+                 0,
+                 {1},
+                 Repeated(Rounds, 9),
+                 2,
+                 Rounds,
+                 Rounds},
+        DrawCase{"TheWalkSkipsVerbsAboveTheLevel",
+                 1,
+                 {8},
+                 0,
+                 {1},
+                 Repeated(Rounds, 7),
+                 1,
+                 Rounds,
+                 Rounds},
+        DrawCase{"AKeptVerbBeyondTheTableRestartsAtSlot1", 3, {}, 15, {0}, {}, 1, 0, 1},
+        DrawCase{"ANegativeNumberStillLandsInTheTable", 3, {}, 0, {1}, {-3}, 8, 1, 1}),
     CaseName<DrawCase>);
+
+/// The draw as a stated loop, for a clock that never shows 0 and a generator that finds a verb
+/// within the round limit: read the seconds, draw that many times, again until a verb is left.
+int StatedDraw(QuizEngine& engine, const QuizEngine::SecondsSource& seconds,
+               const QuizEngine::RandomSource& random) {
+    int verb = engine.CurrentVerb;
+    do {
+        for (int draw = seconds(); draw > 0; --draw) {
+            verb = random() % engine.VerbCount + 1;
+        }
+    } while (engine.Available[verb] != 1);
+    return verb;
+}
+
+TEST(DrawTest, AWholeLevel1QuizDrawsAsTheStatedLoopDoes) {
+    // Half the catalogue lies above level 1, so many rounds hit a verb the level excludes, and
+    // towards the end many hit a verb already asked.
+    const auto ticking = [] { return [s = 0]() mutable { return s++ % 59 + 1; }; };
+    QuizEngine engine(ticking(), QuizEngine::UnseededRandom());
+    engine.LoadVerbs(LoadCatalogue(ShippedCatalogue(), [](int) {}));
+    engine.Level = 1;
+    engine.Remaining = 108;
+    engine.ResetQuiz();
+    QuizEngine::SecondsSource statedClock = ticking();
+    QuizEngine::RandomSource statedRandom = QuizEngine::UnseededRandom();
+
+    for (int question = 1; question <= 108; ++question) {
+        const int expected = StatedDraw(engine, statedClock, statedRandom);
+        ASSERT_TRUE(engine.DrawNextVerb());
+        ASSERT_EQ(engine.CurrentVerb, expected) << "question " << question;
+        engine.CheckAnswer(engine.PromptRow());
+    }
+}
 
 TEST(DrawTest, ANewQuizStartsFromTheLastVerbOfThePreviousOne) {
     Rig rig(NumberedVerbs(10, {"1"}));
