@@ -1,13 +1,16 @@
 // Splitting records into fields and the verb record check.
 #include "catalogue/Fields.h"
 
+#include "tests/support/NamedCases.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testcases::PrintTo;
 
 struct SplitCase {
     std::string name;
@@ -16,11 +19,6 @@ struct SplitCase {
     std::vector<Text> fields;
     bool isRecord;
 };
-
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const SplitCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 
@@ -63,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         SplitCase{"OnlyColons", "::::::", 7, {"", "", "", "", "", "", ""}, true},
         SplitCase{"TrailingColon", "abandonner:", 2, {"abandonner", ""}, false}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 TEST(FieldsTest, TheLastFieldLeavesAnEmptyRemainder) {
     const Text header = "Verbe:infinitif:prétérit 1:prétérit 2:part. passé 1:part. passé 2:niveau";

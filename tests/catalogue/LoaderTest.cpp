@@ -1,13 +1,16 @@
 // The loader on small fixture catalogues: which warnings, which rows, which count.
 #include "catalogue/Loader.h"
 
+#include "tests/support/NamedCases.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testcases::PrintTo;
 
 /// A catalogue of `count` valid records "meaning n:inf n:pret:::part:1", minus or plus changes.
 std::string FixtureSource(int count) {
@@ -109,11 +112,6 @@ struct SourceErrorCase {
     std::string source;
 };
 
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const SourceErrorCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class CatalogueSourceTest : public testing::TestWithParam<SourceErrorCase> {};
 
 TEST_P(CatalogueSourceTest, ABadLineIsRefusedWithItsNumber) {
@@ -125,9 +123,7 @@ INSTANTIATE_TEST_SUITE_P(BadLines, CatalogueSourceTest,
                                          SourceErrorCase{"NotANumber", "x1\ttext\n"},
                                          SourceErrorCase{"Negative", "-1\ttext\n"},
                                          SourceErrorCase{"TwiceTheSameNumber", "3\ta\n3\tb\n"}),
-                         [](const testing::TestParamInfo<SourceErrorCase>& info) {
-                             return info.param.name;
-                         });
+                         testcases::CaseName);
 
 TEST(CatalogueSourceTest, CommentsBlankLinesAndWindowsLineEndsAreSkipped) {
     const Catalogue catalogue =

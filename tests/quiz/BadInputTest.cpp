@@ -1,29 +1,27 @@
-// Bad input through the real windows: odd question counts, odd typed answers, repeated and
+// Bad input through the quiz's real windows: odd question counts, odd typed answers, repeated and
 // out-of-order clicks and keys, closed windows, double-clicks and wheel flings. Each case says
 // what the learner sees, and the quiz's counters stay consistent throughout.
 #include "quiz/Emploi.h"
 #include "quiz/Quizz.h"
-#include "shell/Cours.h"
-#include "shell/Info.h"
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/UserActions.h"
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testcases::PrintTo;
 
 std::string NotAnInteger(const std::string& shown) {
     return "'" + shown + "' n'est pas une valeur entière correcte";
@@ -39,19 +37,6 @@ constexpr int EditCapacity = 32767;
 std::string EndMessage(int correct, int asked) {
     return "          Fin du QUIZZ : " + std::to_string(correct) + " sur " + std::to_string(asked) +
            "          ";
-}
-
-QTableWidget* View(const TStringGrid& grid) {
-    return static_cast<QTableWidget*>(grid.Widget());
-}
-
-/// `notches` turns of the wheel in one event over the grid's rows; positive turns go up.
-void Wheel(const TStringGrid& grid, int notches) {
-    QWidget* viewport = View(grid)->viewport();
-    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &event);
 }
 
 /// The main menu of a freshly started program, with helpers that act only through what a user
@@ -148,11 +133,6 @@ struct CountCase {
     int questions;
 };
 
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const CountCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class CountInputTest : public BadInputTest, public testing::WithParamInterface<CountCase> {};
 
 TEST_P(CountInputTest, IsRefusedWithItsMessageOrAskedToTheEnd) {
@@ -216,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The box keeps what it can hold, and the message quotes that.
         CountCase{"PastedHundredThousandDigits", QString(100000, u'9'), true,
                   NotAnInteger(std::string(EditCapacity, '9')), 0}),
-    [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 // Typed answers -------------------------------------------------------------------------------
 
@@ -226,11 +206,6 @@ struct AnswerCase {
     QString extra;
     bool pasted;
 };
-
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class AnswerInputTest : public BadInputTest, public testing::WithParamInterface<AnswerCase> {
 public:
@@ -304,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"RightToLeft", QString::fromUtf8("\u0630\u0647\u0628\u202E\u200F"),
                                false},
                     AnswerCase{"CombiningAccents", QString::fromUtf8("\u0301\u0308\u0327"), false}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 // Repeated and out-of-order clicks and keys ---------------------------------------------------
 
@@ -319,11 +294,6 @@ struct ClickCase {
     int remaining;
     std::vector<std::string> messages;
 };
-
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const ClickCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ClickInputTest : public BadInputTest, public testing::WithParamInterface<ClickCase> {};
 
@@ -357,7 +327,7 @@ TEST_P(ClickInputTest, LeavesTheQuizInAStateItCanShow) {
 }
 
 void DoubleClickEverywhere(const TStringGrid& grid) {
-    QTableWidget* view = View(grid);
+    auto* view = static_cast<QTableWidget*>(grid.Widget());
     if (view->horizontalHeader()->isVisible()) {
         QTest::mouseDClick(view->horizontalHeader()->viewport(), Qt::LeftButton);
     }
@@ -490,122 +460,6 @@ INSTANTIATE_TEST_SUITE_P(
                       }
                   },
                   true, "SUIVANT", " ERREUR", 1, 2, NoMessage}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
-
-// The course table ----------------------------------------------------------------------------
-
-class CourseTableInputTest : public BadInputTest {
-public:
-    void SetUp() override {
-        BadInputTest::SetUp();
-        ClickOn(Board->Cours.Widget());
-    }
-
-    TStringGrid& Grid() const { return Tableau->DisplayStringGrid; }
-    /// The highest top row: the last screenful shows the last verb.
-    int LastTopRow() const { return Grid().RowCount() - 24; }
-};
-
-struct SpotCase {
-    std::string name;
-    /// Where the user double-clicks, the table having been scrolled there first.
-    std::function<void(CourseTableInputTest&)> doubleClick;
-    /// The title of the note shown, or "" when none shows.
-    std::string title;
-};
-
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const SpotCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class CourseSpotTest : public CourseTableInputTest, public testing::WithParamInterface<SpotCase> {};
-
-TEST_P(CourseSpotTest, ADoubleClickShowsTheNoteOfTheRowUnderItOrNothing) {
-    GetParam().doubleClick(*this);
-    if (GetParam().title.empty()) {
-        EXPECT_FALSE(Information->Visible());
-    } else {
-        ASSERT_TRUE(Information->Visible());
-        EXPECT_EQ(Information->Affichage.Line(0), GetParam().title);
-    }
-    EXPECT_TRUE(driver.Messages.empty());
-    EXPECT_EQ(Grid().Cell(1, 3), "go") << "the table is unchanged";
-}
-
-void DoubleClickCell(int row, int col) {
-    QTableWidget* view = View(Tableau->DisplayStringGrid);
-    const QRect cell = view->visualRect(view->model()->index(row - 1, col));
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Spots, CourseSpotTest,
-    testing::Values(
-        SpotCase{"TitleRow",
-                 [](CourseTableInputTest& t) {
-                     QHeaderView* header = View(t.Grid())->horizontalHeader();
-                     for (int col = 0; col < 7; ++col) {
-                         const int x = header->sectionViewportPosition(col) + 5;
-                         QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                            QPoint(x, header->height() / 2));
-                     }
-                 },
-                 ""},
-        SpotCase{"FirstRow", [](CourseTableInputTest&) { DoubleClickCell(1, 0); },
-                 "Informations sur le verbe ABANDONNER"},
-        SpotCase{"LastRowAfterAWheelFling",
-                 [](CourseTableInputTest& t) {
-                     Wheel(t.Grid(), -1000);
-                     DoubleClickCell(209, 6);
-                 },
-                 "Informations sur le verbe VOLER (DéROBER)"},
-        // Below the last row nothing is under the pointer: the highlighted row's note shows.
-        SpotCase{"BelowTheLastRow",
-                 [](CourseTableInputTest& t) {
-                     Wheel(t.Grid(), -1000);
-                     QWidget* viewport = View(t.Grid())->viewport();
-                     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier,
-                                        QPoint(20, viewport->height() - 2));
-                 },
-                 "Informations sur le verbe VOLER (DéROBER)"},
-        SpotCase{"ScrollBar",
-                 [](CourseTableInputTest& t) {
-                     QScrollBar* bar = View(t.Grid())->verticalScrollBar();
-                     QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier,
-                                        QPoint(bar->width() / 2, bar->height() / 2));
-                 },
-                 ""}),
-    [](const testing::TestParamInfo<SpotCase>& info) { return info.param.name; });
-
-TEST_F(CourseTableInputTest, AWheelFlungPastEitherEndStopsThere) {
-    Wheel(Grid(), -1000);
-    EXPECT_EQ(Grid().TopRow(), LastTopRow());
-    EXPECT_EQ(Grid().Row(), 209);
-    Wheel(Grid(), -5);
-    EXPECT_EQ(Grid().TopRow(), LastTopRow());
-    EXPECT_EQ(Grid().Row(), 209);
-    Wheel(Grid(), 1000);
-    EXPECT_EQ(Grid().TopRow(), 1);
-    EXPECT_EQ(Grid().Row(), 1);
-    Wheel(Grid(), 5);
-    EXPECT_EQ(Grid().TopRow(), 1);
-    EXPECT_EQ(Grid().Row(), 1);
-    Wheel(Grid(), -1);
-    EXPECT_EQ(Grid().TopRow(), 2);
-}
-
-TEST_F(CourseTableInputTest, NotesReopenAfterTheirWindowIsClosedInAnyWay) {
-    DoubleClickCell(3, 1);
-    Information->Widget()->close();
-    DoubleClickCell(3, 1);
-    ASSERT_TRUE(Information->Visible());
-    ClickOn(Information->Fermer.Widget());
-    Tableau->Widget()->close();
-    ClickOn(Board->Cours.Widget());
-    DoubleClickCell(3, 1);
-    EXPECT_TRUE(Information->Visible());
-    EXPECT_EQ(Information->Affichage.Line(0), "Informations sur le verbe ALLER");
-}
+    testcases::CaseName);
 
 }  // namespace

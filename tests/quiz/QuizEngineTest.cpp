@@ -4,17 +4,19 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/Loader.h"
+#include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using testcases::PrintTo;
 
 /// An engine over the given verbs (slots 1, 2, ...), its clock showing `Clock` in order, then
 /// `Seconds` for ever, and its generator giving `Script` in order, then 0 for ever; `ClockReads`
@@ -73,20 +75,6 @@ constexpr int Do = 4;
 constexpr int Make = 5;
 constexpr int Bid = 6;
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
-
-/// A case prints as its name, in test listings and failures.
-template <typename Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
-
 // --- The pool for a level ---
 
 struct ShippedPoolCase {
@@ -110,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedPoolTest,
                          testing::Values(ShippedPoolCase{"Level1", 1, 108},
                                          ShippedPoolCase{"Level2", 2, 152},
                                          ShippedPoolCase{"Level3", 3, 209}),
-                         CaseName<ShippedPoolCase>);
+                         testcases::CaseName);
 
 struct LevelCase {
     std::string name;
@@ -158,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRuleTest,
                          testing::Values(LevelCase{"Level1", 1, {1, 0, 0, 1, 1, 1}},
                                          LevelCase{"Level2", 2, {1, 1, 0, 1, 1, 1}},
                                          LevelCase{"Level3", 3, {1, 1, 1, 1, 1, 1}}),
-                         CaseName<LevelCase>);
+                         testcases::CaseName);
 
 // --- The draw ---
 
@@ -265,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Rounds},
         DrawCase{"AKeptVerbBeyondTheTableRestartsAtSlot1", 3, {}, 15, {0}, {}, 1, 0, 1},
         DrawCase{"ANegativeNumberStillLandsInTheTable", 3, {}, 0, {1}, {-3}, 8, 1, 1}),
-    CaseName<DrawCase>);
+    testcases::CaseName);
 
 /// The draw as a stated loop, for a clock that never shows 0 and a generator that finds a verb
 /// within the round limit: read the seconds, draw that many times, again until a verb is left.
@@ -376,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"Second59Unseeded", [] { return 59; }, QuizEngine::UnseededRandom()},
         SweepCase{"Second0GeneratorStuckOnOneVerb", [] { return 0; }, [] { return 4; }},
         SweepCase{"Second59GeneratorStuckOnOneVerb", [] { return 59; }, [] { return 4; }}),
-    CaseName<SweepCase>);
+    testcases::CaseName);
 
 // --- The question count ---
 
@@ -423,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, QuestionCountTest,
                                          CountCase{"TwentyFromTheWindow", 2, 20, 5},
                                          CountCase{"Zero", 3, 0, 0},
                                          CountCase{"Negative", 3, -7, 0}),
-                         CaseName<CountCase>);
+                         testcases::CaseName);
 
 TEST(QuestionCountTest, OnlyNegativeCountsAreRefused) {
     EXPECT_FALSE(QuizEngine::IsValidQuestionCount(-1));
@@ -526,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{
             "AnotherMeaningStartingLikeIt", Do, {"faire", "bid", "bid", "", "bid", ""}, false},
         CheckCase{"FaireForFaireUneOffre", Bid, {"", "do", "did", "", "done", ""}, false}),
-    CaseName<CheckCase>);
+    testcases::CaseName);
 
 TEST(CheckTest, AfterAWrongAnswerTheRowShowsTheDrawnVerb) {
     Rig rig(TellingVerbs());

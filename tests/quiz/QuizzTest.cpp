@@ -4,7 +4,9 @@
 #include "quiz/Emploi.h"
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,11 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testcases::PrintTo;
 
 const std::string NoForm = " N/A";
 
@@ -195,11 +198,6 @@ struct CountCase {
     int remaining;
 };
 
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const CountCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class CountTest : public QuizzTest, public testing::WithParamInterface<CountCase> {};
 
 TEST_P(CountTest, TheCountBecomesTheQuestionsToAsk) {
@@ -215,18 +213,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"AboveTheVerbCountBecomesTwenty", "500", 3, 20},
                     CountCase{"AboveTheLevelsPoolAsksThePoolOnce", "150", 1, 108},
                     CountCase{"WholeCatalogue", "209", 3, 209}, CountCase{"Level2", "7", 2, 7}),
-    [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 struct RefusedCase {
     std::string name;
     std::string count;
     std::string message;
 };
-
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class RefusedCountTest : public QuizzTest, public testing::WithParamInterface<RefusedCase> {};
 
@@ -253,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "'vingt' n'est pas une valeur entière correcte"},
                     RefusedCase{"Empty", "", "'' n'est pas une valeur entière correcte"},
                     RefusedCase{"Negative", "-5", "'-5' n'est pas un nombre de questions correct"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 TEST_F(QuizzTest, CancellingTheDialogLeavesTheQuizAsItWas) {
     StartQuiz("4");

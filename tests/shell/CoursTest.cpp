@@ -1,50 +1,48 @@
-// The course table, through the real window: rows, sizes, wheel, notes on double-click.
+// The course table, through the real window: rows, sizes, wheel, notes on double-click, and what
+// odd double-clicks and wheel flings leave it showing.
 #include "shell/Cours.h"
 
 #include "catalogue/Fields.h"
 #include "quiz/Quizz.h"
 #include "shell/Info.h"
+#include "shell/Verbes.h"
+#include "tests/support/BrokenCatalogue.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/ShownLines.h"
+#include "tests/support/UserActions.h"
 
-#include <QApplication>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-QTableWidget* GridView() {
-    return static_cast<QTableWidget*>(Tableau->DisplayStringGrid.Widget());
+using testcases::PrintTo;
+
+QTableView* GridView() {
+    return static_cast<QTableView*>(Tableau->DisplayStringGrid.Widget());
 }
 
-void Wheel(int notches) {
-    QWidget* viewport = GridView()->viewport();
-    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &event);
-}
-
-void DoubleClickRow(int row) {
-    Tableau->DisplayStringGrid.SetRow(row);
-    QTableWidget* view = GridView();
-    const QRect cell = view->visualRect(view->model()->index(row - 1, 1));
+/// A double-click on the cell at (`col`, `row`) where it stands now, shown or not.
+void DoubleClickCell(int row, int col) {
+    QTableView* view = GridView();
+    const QRect cell = view->visualRect(view->model()->index(row - 1, col));
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
-std::vector<std::string> ShownLines() {
-    std::vector<std::string> lines;
-    for (int i = 0; i < Information->Affichage.LineCount(); ++i) {
-        lines.push_back(Information->Affichage.Line(i));
-    }
-    return lines;
+/// A double-click on row `row`, scrolled into sight first.
+void DoubleClickRow(int row) {
+    Tableau->DisplayStringGrid.SetRow(row);
+    DoubleClickCell(row, 1);
 }
 
 class CoursTest : public ProgramFixture {
@@ -85,21 +83,21 @@ TEST_F(CoursTest, WidthsAreRecomputedFromTheColumns) {
 TEST_F(CoursTest, TheWheelScrollsOneRowPerNotchAndStopsAtBothEnds) {
     TStringGrid& grid = Tableau->DisplayStringGrid;
     EXPECT_EQ(grid.TopRow(), 1);
-    Wheel(1);  // up, already at the top
+    Wheel(grid, 1);  // up, already at the top
     EXPECT_EQ(grid.TopRow(), 1);
     EXPECT_EQ(grid.Row(), 1);
-    Wheel(-1);
+    Wheel(grid, -1);
     EXPECT_EQ(grid.TopRow(), 2);
     EXPECT_EQ(grid.Row(), 2);
-    Wheel(-3);
+    Wheel(grid, -3);
     EXPECT_EQ(grid.TopRow(), 5);
-    Wheel(2);
+    Wheel(grid, 2);
     EXPECT_EQ(grid.TopRow(), 3);
     EXPECT_EQ(grid.Row(), 3);
 
     grid.SetTopRow(210 - 24);
     grid.SetRow(209);
-    Wheel(-1);
+    Wheel(grid, -1);
     EXPECT_EQ(grid.TopRow(), 210 - 24);
     EXPECT_EQ(grid.Row(), 209);
 }
@@ -110,18 +108,13 @@ struct NoteCase {
     std::vector<std::string> lines;
 };
 
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const NoteCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class NoteTest : public CoursTest, public testing::WithParamInterface<NoteCase> {};
 
 TEST_P(NoteTest, ADoubleClickShowsTheRowsNoteUnderABoldTitle) {
     DoubleClickRow(GetParam().row);
     EXPECT_EQ(Tableau->DisplayStringGrid.Row(), GetParam().row);
     EXPECT_TRUE(Information->Visible());
-    EXPECT_EQ(ShownLines(), GetParam().lines);
+    EXPECT_EQ(ShownLines(Information->Affichage), GetParam().lines);
     EXPECT_TRUE(Information->Affichage.LineIsBold(0));
     for (int i = 1; i < Information->Affichage.LineCount(); ++i) {
         EXPECT_FALSE(Information->Affichage.LineIsBold(i)) << i;
@@ -144,19 +137,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Informations sur le verbe D\xc3\xa9"
                   "FAIRE",
                   "", "unmake", "", "unmade", "", ""}}),
-    [](const testing::TestParamInfo<NoteCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 TEST_F(CoursTest, TheTitleRaisesOnlyTheLettersAToZ) {
     DoubleClickRow(2);
-    EXPECT_EQ(ShownLines().front(),
+    EXPECT_EQ(ShownLines(Information->Affichage).front(),
               "Informations sur le verbe \xc3\xa2"
               "BIMER");
     DoubleClickRow(81);
-    EXPECT_EQ(ShownLines().front(), "Informations sur le verbe \xc3\xaaTRE");
+    EXPECT_EQ(ShownLines(Information->Affichage).front(), "Informations sur le verbe \xc3\xaaTRE");
 }
 
 TEST_F(CoursTest, TheTableTakesNoTyping) {
-    QTableWidget* view = GridView();
+    QTableView* view = GridView();
     DoubleClickRow(3);
     EXPECT_EQ(view->viewport()->findChild<QWidget*>(), nullptr) << "an editor opened";
     view->setFocus();
@@ -167,23 +160,11 @@ TEST_F(CoursTest, TheTableTakesNoTyping) {
     EXPECT_EQ(view->viewport()->findChild<QWidget*>(), nullptr) << "an editor opened";
 }
 
-/// The shipped catalogue with record 5 left out at load time.
-const Catalogue& CatalogueWithoutRecord5() {
-    static const Catalogue catalogue = [] {
-        std::string source;
-        for (const auto& [number, text] : ShippedCatalogue().Entries()) {
-            source += std::to_string(number) + "\t" + (number == 5 ? "broken" : text) + "\n";
-        }
-        return Catalogue::FromSource(source);
-    }();
-    return catalogue;
-}
-
 class SkippedRecordTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ModalDriver driver;  // dismisses the loading warning
-        StartProgram(CatalogueWithoutRecord5());
+        StartProgram(CatalogueWithBrokenRecord5());
         warnings = driver.Messages.size();
         Tableau->Show();
     }
@@ -201,7 +182,114 @@ TEST_F(SkippedRecordTest, EachRowShowsItsOwnVerbsNote) {
     EXPECT_EQ(lines[2], SplitFields(CatalogueText(406), 2)[1]);
     EXPECT_EQ(Tableau->NoteLines(4)[2], SplitFields(CatalogueText(404), 2)[1]);
     DoubleClickRow(208);
-    EXPECT_EQ(ShownLines()[2], SplitFields(CatalogueText(609), 2)[1]);
+    EXPECT_EQ(ShownLines(Information->Affichage)[2], SplitFields(CatalogueText(609), 2)[1]);
+}
+
+// Odd double-clicks and wheel flings ----------------------------------------------------------
+
+/// The course table opened with COURS; any message box is read and dismissed.
+class CourseTableInputTest : public ProgramFixture {
+public:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        ClickOn(Board->Cours.Widget());
+    }
+
+    TStringGrid& Grid() const { return Tableau->DisplayStringGrid; }
+    /// The highest top row: the last screenful shows the last verb.
+    int LastTopRow() const { return Grid().RowCount() - 24; }
+
+    ModalDriver driver;
+};
+
+struct SpotCase {
+    std::string name;
+    /// Where the user double-clicks, the table having been scrolled there first.
+    std::function<void()> doubleClick;
+    /// The title of the note shown, or "" when none shows.
+    std::string title;
+};
+
+class CourseSpotTest : public CourseTableInputTest, public testing::WithParamInterface<SpotCase> {};
+
+TEST_P(CourseSpotTest, ADoubleClickShowsTheNoteOfTheRowUnderItOrNothing) {
+    GetParam().doubleClick();
+    if (GetParam().title.empty()) {
+        EXPECT_FALSE(Information->Visible());
+    } else {
+        ASSERT_TRUE(Information->Visible());
+        EXPECT_EQ(Information->Affichage.Line(0), GetParam().title);
+    }
+    EXPECT_TRUE(driver.Messages.empty());
+    EXPECT_EQ(Grid().Cell(1, 3), "go") << "the table is unchanged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spots, CourseSpotTest,
+    testing::Values(
+        SpotCase{"TitleRow",
+                 [] {
+                     QHeaderView* header = GridView()->horizontalHeader();
+                     for (int col = 0; col < 7; ++col) {
+                         const int x = header->sectionViewportPosition(col) + 5;
+                         QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                            QPoint(x, header->height() / 2));
+                     }
+                 },
+                 ""},
+        SpotCase{"FirstRow", [] { DoubleClickCell(1, 0); }, "Informations sur le verbe ABANDONNER"},
+        SpotCase{"LastRowAfterAWheelFling",
+                 [] {
+                     Wheel(Tableau->DisplayStringGrid, -1000);
+                     DoubleClickCell(209, 6);
+                 },
+                 "Informations sur le verbe VOLER (DéROBER)"},
+        // Below the last row nothing is under the pointer: the highlighted row's note shows.
+        SpotCase{"BelowTheLastRow",
+                 [] {
+                     Wheel(Tableau->DisplayStringGrid, -1000);
+                     QWidget* viewport = GridView()->viewport();
+                     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                                        QPoint(20, viewport->height() - 2));
+                 },
+                 "Informations sur le verbe VOLER (DéROBER)"},
+        SpotCase{"ScrollBar",
+                 [] {
+                     QScrollBar* bar = GridView()->verticalScrollBar();
+                     QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                        QPoint(bar->width() / 2, bar->height() / 2));
+                 },
+                 ""}),
+    testcases::CaseName);
+
+TEST_F(CourseTableInputTest, AWheelFlungPastEitherEndStopsThere) {
+    Wheel(Grid(), -1000);
+    EXPECT_EQ(Grid().TopRow(), LastTopRow());
+    EXPECT_EQ(Grid().Row(), 209);
+    Wheel(Grid(), -5);
+    EXPECT_EQ(Grid().TopRow(), LastTopRow());
+    EXPECT_EQ(Grid().Row(), 209);
+    Wheel(Grid(), 1000);
+    EXPECT_EQ(Grid().TopRow(), 1);
+    EXPECT_EQ(Grid().Row(), 1);
+    Wheel(Grid(), 5);
+    EXPECT_EQ(Grid().TopRow(), 1);
+    EXPECT_EQ(Grid().Row(), 1);
+    Wheel(Grid(), -1);
+    EXPECT_EQ(Grid().TopRow(), 2);
+}
+
+TEST_F(CourseTableInputTest, NotesReopenAfterTheirWindowIsClosedInAnyWay) {
+    DoubleClickCell(3, 1);
+    Information->Widget()->close();
+    DoubleClickCell(3, 1);
+    ASSERT_TRUE(Information->Visible());
+    ClickOn(Information->Fermer.Widget());
+    Tableau->Widget()->close();
+    ClickOn(Board->Cours.Widget());
+    DoubleClickCell(3, 1);
+    EXPECT_TRUE(Information->Visible());
+    EXPECT_EQ(Information->Affichage.Line(0), "Informations sur le verbe ALLER");
 }
 
 }  // namespace

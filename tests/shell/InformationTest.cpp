@@ -1,7 +1,8 @@
 // The information window: content replaced on each call, the bold title, read-only box.
 #include "shell/Info.h"
 
-#include "tests/support/ModalDriver.h"
+#include "tests/support/ShownLines.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,9 +50,7 @@ TEST_F(InformationTest, WithABoldTitleOnlyTheFirstLineIsBold) {
 TEST_F(InformationTest, ASecondCallReplacesTheFirstAndItsBold) {
     window.ShowInformation(Lines({"Titre", "un", "deux"}), true);
     window.ShowInformation(Lines({"autre", "texte"}), false);
-    EXPECT_EQ(window.Affichage.LineCount(), 2);
-    EXPECT_EQ(window.Affichage.Line(0), "autre");
-    EXPECT_EQ(window.Affichage.Line(1), "texte");
+    EXPECT_EQ(ShownLines(window.Affichage), (std::vector<std::string>{"autre", "texte"}));
     EXPECT_FALSE(window.Affichage.LineIsBold(0));
 }
 

@@ -5,8 +5,11 @@
 #include "shell/Cours.h"
 #include "shell/Info.h"
 #include "shell/Verbes.h"
+#include "tests/support/BrokenCatalogue.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/ShownLines.h"
+#include "tests/support/UserActions.h"
 #include "vcl/Form.h"
 
 #include <QApplication>
@@ -50,20 +53,6 @@ std::vector<std::string> VisibleWindowTitles() {
         }
     }
     return titles;
-}
-
-const Catalogue& CatalogueWithBrokenRecord5() {
-    static const Catalogue catalogue = [] {
-        std::string source = "0\t" + CatalogueText(0) + "\n";
-        for (int n = 1; n <= 609; ++n) {
-            const Text text = n == 5 ? "allumer:light:lit" : CatalogueText(n);
-            if (!text.empty()) {
-                source += std::to_string(n) + "\t" + text + "\n";
-            }
-        }
-        return Catalogue::FromSource(source);
-    }();
-    return catalogue;
 }
 
 const Catalogue& UnreadableCatalogue() {
@@ -197,18 +186,10 @@ TEST_F(MainMenuTest, TabVisitsQuitterCoursQuizzManuelInfo) {
               (std::vector<std::string>{"QUITTER", "COURS", "QUIZZ", "MANUEL", "INFO", "QUITTER"}));
 }
 
-std::vector<std::string> ShownLines() {
-    std::vector<std::string> lines;
-    for (int i = 0; i < Information->Affichage.LineCount(); ++i) {
-        lines.push_back(Information->Affichage.Line(i));
-    }
-    return lines;
-}
-
 TEST_F(MainMenuTest, ManuelAndInfoShowTheirTextsInTheOneInformationWindow) {
     ClickOn(Board->Manuel.Widget());
     EXPECT_TRUE(Information->Visible());
-    EXPECT_EQ(ShownLines(),
+    EXPECT_EQ(ShownLines(Information->Affichage),
               (std::vector<std::string>{
                   "COURS permet d'apprendre les verbes irréguliers anglais",
                   "         un DOUBLE CLICK permet d'obtenir des informations sur certains verbes",
@@ -218,7 +199,7 @@ TEST_F(MainMenuTest, ManuelAndInfoShowTheirTextsInTheOneInformationWindow) {
     EXPECT_FALSE(Information->Affichage.LineIsBold(0));
 
     ClickOn(Board->Info.Widget());
-    const std::vector<std::string> about = ShownLines();
+    const std::vector<std::string> about = ShownLines(Information->Affichage);
     ASSERT_EQ(about.size(), 11u);
     EXPECT_EQ(about[0], "Tamsel Version 1.4 est un utilitaire entièrement gratuit.");
     EXPECT_EQ(about[2],

@@ -50,5 +50,3 @@ private:
     std::deque<std::function<void(QWidget*)>> actions;
     QWidget* handled = nullptr;
 };
-
-#include "tests/support/UserActions.h"

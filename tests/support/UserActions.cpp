@@ -1,10 +1,15 @@
 // What a user does to a window, and where Tab takes them, for the graphical tests.
 #include "tests/support/UserActions.h"
 
+#include "vcl/StringGrid.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QString>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 void ClickOn(QWidget* widget) {
@@ -32,6 +37,14 @@ void TypeText(QWidget* widget, const QString& text) {
                             Qt::NoModifier);
         i += length - 1;
     }
+}
+
+void Wheel(const TStringGrid& grid, int notches) {
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(grid.Widget())->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
 }
 
 void Paste(QWidget* widget, const QString& text) {

@@ -4,6 +4,7 @@
 class QPoint;
 class QString;
 class QWidget;
+class TStringGrid;
 
 /// Clicks a widget with the left mouse button, as a user would.
 void ClickOn(QWidget* widget);
@@ -15,6 +16,10 @@ void ClickAt(QWidget* window, const QPoint& at);
 /// Types `text` key by key into `widget`, characters beyond Latin-1 (Arabic digits, emoji,
 /// combining accents) as the key events a keyboard layout or an input method sends.
 void TypeText(QWidget* widget, const QString& text);
+
+/// Turns the mouse wheel `notches` notches in one event over the middle of `grid`'s rows;
+/// positive turns go up, negative ones down.
+void Wheel(const TStringGrid& grid, int notches);
 
 /// Puts `text` on the clipboard and pastes it into `widget` with Ctrl+V.
 void Paste(QWidget* widget, const QString& text);

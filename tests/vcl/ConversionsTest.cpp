@@ -1,12 +1,15 @@
 // The integer conversion and the upper-casing of a to z.
 #include "vcl/Conversions.h"
 
+#include "tests/support/NamedCases.h"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
+
+using testcases::PrintTo;
 
 struct IntegerCase {
     std::string name;
@@ -14,11 +17,6 @@ struct IntegerCase {
     bool converts;
     int value;
 };
-
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const IntegerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class StrToIntTest : public testing::TestWithParam<IntegerCase> {};
 
@@ -50,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"TrailingSpace", "20 ", false, 0}, IntegerCase{"Hexadecimal", "0x14", false, 0},
         IntegerCase{"TrailingLetters", "20abc", false, 0}, IntegerCase{"SignOnly", "+", false, 0},
         IntegerCase{"TwoSigns", "+-2", false, 0}, IntegerCase{"ArabicDigit", "\xd9\xa3", false, 0}),
-    [](const testing::TestParamInfo<IntegerCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 TEST(UpperCaseTest, RaisesOnlyTheLettersAToZ) {
     EXPECT_EQ(UpperCase("être"), "\xc3\xaaTRE");
