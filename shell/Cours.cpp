@@ -1,8 +1,8 @@
 // The course table: the whole catalogue in a read-only grid; a double-click shows a verb's note.
 #include "shell/Cours.h"
 
-#include "catalogue/Fields.h"
 #include "catalogue/Loader.h"
+#include "catalogue/Note.h"
 #include "quiz/Quizz.h"
 #include "resources/Settings.h"
 #include "shell/Info.h"
@@ -67,21 +67,16 @@ TTableau::TTableau(const Catalogue& catalogue)
 }
 
 TStringList TTableau::NoteLines(int row) const {
-    TStringList lines;
-    lines.Add("Informations sur le verbe " + UpperCase(DisplayStringGrid.Cell(0, row)));
+    const Text title = "Informations sur le verbe " + UpperCase(DisplayStringGrid.Cell(0, row));
+    // Only a data row has a note; the title alone shows for any other.
+    Text note;
     if (row >= 1 && row <= Interrogation->VerbCount && row < static_cast<int>(rowNumbers.size())) {
-        const Text note = catalogue.EntryText(catalogue::NoteEntryOffset +
-                                              rowNumbers[static_cast<std::size_t>(row)]);
-        // The label is never shown; each following field is a paragraph, and an empty one ends
-        // the note.
-        Text rest = note;
-        Text field = FirstField(rest);
-        while (!field.empty()) {
-            rest = Remainder(rest, field);
-            field = FirstField(rest);
-            lines.Add("");
-            lines.Add(field);
-        }
+        note = catalogue.EntryText(catalogue::NoteEntryOffset +
+                                   rowNumbers[static_cast<std::size_t>(row)]);
+    }
+    TStringList lines;
+    for (const Text& line : LinesOfNote(title, note)) {
+        lines.Add(line);
     }
     return lines;
 }
