@@ -110,20 +110,31 @@ TEST(LoaderTest, TheWarningNamesTheRecordAndTheContact) {
 struct SourceErrorCase {
     std::string name;
     std::string source;
+    /// The line the error names, counting comments, blank lines and Windows line ends as lines.
+    int line;
 };
 
 class CatalogueSourceTest : public testing::TestWithParam<SourceErrorCase> {};
 
 TEST_P(CatalogueSourceTest, ABadLineIsRefusedWithItsNumber) {
-    EXPECT_THROW(Catalogue::FromSource(GetParam().source), CatalogueSourceError);
+    try {
+        Catalogue::FromSource(GetParam().source);
+        FAIL() << "the source was taken";
+    } catch (const CatalogueSourceError& error) {
+        const std::string named = "catalogue line " + std::to_string(GetParam().line) + ": ";
+        EXPECT_EQ(std::string(error.what()).substr(0, named.size()), named) << error.what();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(BadLines, CatalogueSourceTest,
-                         testing::Values(SourceErrorCase{"NoTab", "0\tok\n1 no tab\n"},
-                                         SourceErrorCase{"NotANumber", "x1\ttext\n"},
-                                         SourceErrorCase{"Negative", "-1\ttext\n"},
-                                         SourceErrorCase{"TwiceTheSameNumber", "3\ta\n3\tb\n"}),
-                         testcases::CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    BadLines, CatalogueSourceTest,
+    testing::Values(SourceErrorCase{"NoTab", "0\tok\n1 no tab\n", 2},
+                    SourceErrorCase{"NotANumber", "x1\ttext\n", 1},
+                    SourceErrorCase{"Negative", "-1\ttext\n", 1},
+                    SourceErrorCase{"TwiceTheSameNumber", "3\ta\n3\tb\n", 2},
+                    SourceErrorCase{"AfterACommentAndABlankLine", "# titres\n\n0\tok\nx\n", 4},
+                    SourceErrorCase{"AfterWindowsLineEnds", "1\ta\r\n\r\n2\tb\r\n2 b\r\n", 4}),
+    testcases::CaseName);
 
 TEST(CatalogueSourceTest, CommentsBlankLinesAndWindowsLineEndsAreSkipped) {
     const Catalogue catalogue =
