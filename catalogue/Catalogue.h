@@ -1,7 +1,7 @@
 // The numbered texts that hold the column titles, the verb records and the notes.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // Splitting colon-separated catalogue records into their fields.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // A verb's note as the lines the course table shows: its title, then one paragraph per field.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <vector>
 

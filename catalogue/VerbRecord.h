@@ -1,7 +1,7 @@
 // A verb record: the seven fields of one catalogue verb, and the table the quiz asks from.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <array>
 #include <cstddef>

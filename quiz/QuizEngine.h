@@ -3,8 +3,8 @@
 #pragma once
 
 #include "catalogue/Loader.h"
-#include "catalogue/Text.h"
 #include "catalogue/VerbRecord.h"
+#include "text/Text.h"
 
 #include <array>
 #include <functional>

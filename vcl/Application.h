@@ -1,7 +1,7 @@
 // The application object: title, event loop, and the display of exceptions.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <exception>
 #include <functional>

@@ -1,7 +1,7 @@
 // What every control of a form shares: its place, its visibility, its font and its tab stop.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 class QWidget;
 class TForm;

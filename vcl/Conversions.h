@@ -1,7 +1,7 @@
 // The class library's text conversions: decimal text to integer, and upper-casing of a to z.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 // The class library's message boxes, each with the single button "OK".
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 /// A modal warning box: caption "Avertissement", the warning icon.
 void ShowWarningBox(const Text& message);

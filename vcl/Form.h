@@ -1,7 +1,7 @@
 // A window described by its form: caption, stated size, centred position, shown or modal.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // Conversions between the program's UTF-8 texts and Qt's strings; used inside this library only.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // An ordered list of text lines, the form in which texts reach the information window.
 #pragma once
 
-#include "catalogue/Text.h"
+#include "text/Text.h"
 
 #include <vector>
 
