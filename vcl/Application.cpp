@@ -16,12 +16,14 @@ TApplication::TApplication(int& argc, char** argv) : previous(Application) {
         ownApplication = std::make_unique<QApplication>(argc, argv);
     }
     Application = this;
+    SetApplicationHooks(this);
 }
 
 TApplication::~TApplication() {
     // A program run inside a test hands the application object back to the test's own.
     if (Application == this) {
         Application = previous;
+        SetApplicationHooks(previous);
     }
 }
 
@@ -63,12 +65,8 @@ void TApplication::ShowException(const std::exception& exception) {
     ShowErrorBox(title, exception.what());
 }
 
-void RunHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& exception) {
-        if (Application != nullptr) {
-            Application->ShowException(exception);
-        }
+void TApplication::FormClosed(const TForm& form) {
+    if (&form == mainForm) {
+        Terminate();
     }
 }

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "text/Text.h"
+#include "vcl/ApplicationHooks.h"
 
 #include <exception>
-#include <functional>
 #include <memory>
 
 class QApplication;
 class TForm;
 
-class TApplication {
+class TApplication : public ApplicationHooks {
 public:
     /// Uses the running QApplication when there is one (the tests start their own), else makes one.
     TApplication(int& argc, char** argv);
@@ -24,7 +24,7 @@ public:
     /// The desktop entry that starts the program ("org.example.verbes_irreguliers"), so that
     /// desktops show its windows under that entry's name and icon.
     void SetDesktopId(const Text& desktopId);
-    const Text& Title() const { return title; }
+    const Text& Title() const override { return title; }
 
     /// The first form created is the main form: closing it ends the event loop.
     void SetMainForm(TForm* form);
@@ -36,9 +36,11 @@ public:
     void Terminate();
 
     /// A message box with the exception's message, captioned with the title.
-    void ShowException(const std::exception& exception);
+    void ShowException(const std::exception& exception) override;
 
 private:
+    void FormClosed(const TForm& form) override;
+
     std::unique_ptr<QApplication> ownApplication;
     TApplication* previous;
     Text title;
@@ -47,6 +49,3 @@ private:
 
 /// The one application object, set while a TApplication exists.
 extern TApplication* Application;
-
-/// Runs an event handler; an exception it raises is shown and the program carries on.
-void RunHandler(const std::function<void()>& handler);

@@ -1,7 +1,6 @@
 // What every control of a form shares: its place, its visibility, its font and its tab stop.
 #include "vcl/Control.h"
 
-#include "vcl/Form.h"
 #include "vcl/QtText.h"
 
 #include <QWidget>
@@ -53,8 +52,4 @@ void TControl::SetFocus() {
 
 void TControl::SetHint(const Text& hint, bool showHint) {
     widget->setToolTip(showHint ? ToQString(hint) : QString());
-}
-
-QWidget* ParentOf(TForm& owner) {
-    return owner.Widget();
 }

@@ -44,6 +44,3 @@ private:
     QWidget* widget;
     bool visible = true;
 };
-
-/// The parent widget for a new control of `owner`.
-QWidget* ParentOf(TForm& owner);

@@ -1,7 +1,7 @@
 // The class library's message boxes, each with the single button "OK".
 #include "vcl/Dialogs.h"
 
-#include "vcl/Application.h"
+#include "vcl/ApplicationHooks.h"
 #include "vcl/QtText.h"
 
 #include <QApplication>
@@ -29,5 +29,5 @@ void ShowErrorBox(const Text& caption, const Text& message) {
 }
 
 void ShowCustomBox(const Text& message) {
-    ShowBox(QMessageBox::NoIcon, Application != nullptr ? Application->Title() : Text(), message);
+    ShowBox(QMessageBox::NoIcon, ApplicationTitle(), message);
 }

@@ -1,12 +1,13 @@
 // A one-line text box.
 #include "vcl/Edit.h"
 
+#include "vcl/Form.h"
 #include "vcl/QtText.h"
 
 #include <QLineEdit>
 
 TEdit::TEdit(TForm& owner, int left, int top, int width, int height, const Text& text)
-    : TControl(new QLineEdit(ToQString(text), ParentOf(owner)), left, top, width, height),
+    : TControl(new QLineEdit(ToQString(text), owner.Widget()), left, top, width, height),
       edit(static_cast<QLineEdit*>(Widget())) {
     // Narrow boxes (a count, a score) need their few pixels for the digits.
     edit->setTextMargins(0, 0, 0, 0);

@@ -1,7 +1,7 @@
 // A window described by its form: caption, stated size, centred position, shown or modal.
 #include "vcl/Form.h"
 
-#include "vcl/Application.h"
+#include "vcl/ApplicationHooks.h"
 #include "vcl/Control.h"
 #include "vcl/FormFont.h"
 #include "vcl/QtText.h"
@@ -23,9 +23,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->accept();
-        if (Application != nullptr && Application->MainForm() == &form) {
-            Application->Terminate();
-        }
+        NotifyFormClosed(form);
     }
 
     // Enter presses the form's default button, when one is shown; Escape closes a modal form,

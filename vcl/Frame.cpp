@@ -1,12 +1,14 @@
 // Frames drawn on a form: a panel with a lowered inner bevel, and a bevel box.
 #include "vcl/Frame.h"
 
+#include "vcl/Form.h"
+
 #include <QFrame>
 
 namespace {
 
 QFrame* SunkenFrame(TForm& owner, QFrame::Shape shape, Qt::FocusPolicy focus) {
-    auto* frame = new QFrame(ParentOf(owner));
+    auto* frame = new QFrame(owner.Widget());
     frame->setFrameStyle(shape | QFrame::Sunken);
     frame->setFocusPolicy(focus);
     return frame;

@@ -1,6 +1,7 @@
 // A rich-text box: its lines, a selection, and the bold attribute of the selection and defaults.
 #include "vcl/RichEdit.h"
 
+#include "vcl/Form.h"
 #include "vcl/QtText.h"
 
 #include <QScrollBar>
@@ -10,7 +11,7 @@
 #include <QTextEdit>
 
 TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
-    : TControl(new QTextEdit(ParentOf(owner)), left, top, width, height),
+    : TControl(new QTextEdit(owner.Widget()), left, top, width, height),
       edit(static_cast<QTextEdit*>(Widget())) {
     edit->setAcceptRichText(false);
     // The tooltip colours of the desktop's palette, so the box stays readable on dark themes.

@@ -2,7 +2,8 @@
 // double-click and wheel events.
 #include "vcl/StringGrid.h"
 
-#include "vcl/Application.h"
+#include "vcl/ApplicationHooks.h"
+#include "vcl/Form.h"
 #include "vcl/QtText.h"
 
 #include <QApplication>
@@ -264,7 +265,7 @@ private:
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
                          const TGridOptions& gridOptions)
-    : TControl(new GridView(*this, ParentOf(owner)), left, top, width, height),
+    : TControl(new GridView(*this, owner.Widget()), left, top, width, height),
       view(static_cast<GridView*>(Widget())),
       options(gridOptions) {
     view->setColumnCount(options.ColCount);
