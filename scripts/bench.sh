@@ -9,9 +9,8 @@ cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh xvfb
 
 build="build-bench"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERBES_BUILD_TESTS=OFF \
-    -DVERBES_BUILD_BENCHMARKS=ON --log-level=WARNING > /dev/null
-if ! cmake --build "$build" --parallel 2 > "$build/bench-build.log" 2>&1; then
+cmake --preset bench --log-level=WARNING > /dev/null
+if ! cmake --build --preset bench > "$build/bench-build.log" 2>&1; then
     cat "$build/bench-build.log"
     exit 1
 fi

@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
 
-cmake -S . -B build -G Ninja -DVERBES_BUILD_TESTS=OFF
-cmake --build build --target verbes-irreguliers
+# The build folder it shares with the test command, which builds the tests there too.
+cmake --preset default
+cmake --build --preset default
 exec build/shell/verbes-irreguliers

@@ -10,12 +10,8 @@ scripts/install-dependencies.sh clang libclang-rt-14-dev
 
 source scripts/sanitizers/options.sh
 
-cmake -S . -B build-fuzz -G Ninja \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DVERBES_BUILD_TESTS=OFF -DVERBES_BUILD_FUZZERS=ON
-cmake --build build-fuzz -j2 --target fuzzers
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 seconds="${VERBES_FUZZ_SECONDS:-45}"
 mkdir -p build-fuzz/artifacts

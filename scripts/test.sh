@@ -9,10 +9,12 @@ scripts/install-dependencies.sh
 
 clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
 
-# The benchmarks are built too, so they keep compiling; scripts/bench.sh runs them.
-cmake -S . -B build -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVERBES_BUILD_BENCHMARKS=ON
-cmake --build build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+# The tests preset turns the tests on whatever the build folder held before (the start command
+# shares it), and a run that finds no test fails. The benchmarks are built too, so they keep
+# compiling; scripts/bench.sh runs them.
+cmake --preset tests
+cmake --build --preset tests
+ctest --preset tests
 
 scripts/test-real-window.sh
 
