@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when some are missing; a script that
-# needs more names them as arguments.
+# needs more names them as arguments. Root installs them itself, anyone else through sudo; with
+# neither, it says what to install and fails.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang-format
+    git cmake ninja-build g++ clang-format shellcheck
     qt6-base-dev libgl-dev
     libgtest-dev googletest libbenchmark-dev
     fonts-liberation
@@ -18,13 +19,25 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-
-if ((${#missing[@]} > 0)); then
-    sudo=""
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo="sudo"
-    fi
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} == 0)); then
+    exit 0
 fi
+
+if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    cat >&2 <<EOF
+These Debian packages are missing: ${missing[*]}
+Installing them needs root, and there is no sudo here. As root, run:
+    apt-get install ${missing[*]}
+(or install sudo), then run this command again.
+EOF
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -q
+# Through env, since sudo drops the caller's environment.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
