@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 SHOTS_DIR=build/package-window
 STEPS_LABEL=package
 source scripts/lib/x-session.sh
-scripts/install-dependencies.sh dpkg-dev "${X_SESSION_PACKAGES[@]}"
+x_install_dependencies
+scripts/install-dependencies.sh dpkg-dev
 
 as_root() {
     if [[ $(id -u) -eq 0 ]]; then

@@ -13,7 +13,7 @@ program=${1:-build/shell/verbes-irreguliers}
 catalogue=resources/catalogue.txt
 
 source scripts/lib/x-session.sh
-scripts/install-dependencies.sh "${X_SESSION_PACKAGES[@]}"
+x_install_dependencies
 [[ -x $program ]] || {
     echo "No program at $program: build it first (scripts/test.sh does)." >&2
     exit 1
@@ -66,8 +66,9 @@ type_forms() {
 }
 
 x_start
-# Unquoted: the wrapper is a command and its arguments.
-app_start ${PROGRAM_WRAPPER:-} "$program"
+# The wrapper is a command and its arguments.
+read -r -a wrapper <<<"${PROGRAM_WRAPPER:-}"
+app_start "${wrapper[@]}" "$program"
 
 step "the main menu shows alone, centred, with the program's icon"
 wait_window "$menuTitle" 30

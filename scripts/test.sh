@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit and offscreen window
-# tests, then the built program in a real window; on CI (or with VERBES_TEST_PACKAGE=1) also the
-# Debian package, installed into the system and started from its desktop entry.
+# Installs what is missing, checks the sources' format and the scripts, builds everything with its
+# tests and runs every test: the unit and offscreen window tests, then the built program in a real
+# window; then the sanitized tests and the fuzz runs; on CI (or with VERBES_TEST_PACKAGE=1) also
+# the Debian package, checked by lintian, installed into the system and started from its desktop
+# entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
 
-clang-format --dry-run --Werror $(git ls-files '*.cpp' '*.h')
+source scripts/lib/checks.sh
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+check_format "${sources[@]}"
+mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+check_scripts "${scripts[@]}"
 
 # The tests preset turns the tests on whatever the build folder held before (the start command
 # shares it), and a run that finds no test fails. The benchmarks are built too, so they keep

@@ -2,14 +2,18 @@
 # clicks and key presses through xdotool, what windows show read back with xwininfo, xprop and OCR.
 # Sourced by the scripts that need them; every wait polls with a time limit, and the program and the
 # X server are ended when the calling script exits, however it exits.
+# shellcheck shell=bash
 
 # Where screenshots go; the caller may change it before x_start.
 SHOTS_DIR=${SHOTS_DIR:-build/real-window}
 # The word that the closing "<label>: N passed, N failed" line begins with.
 STEPS_LABEL=${STEPS_LABEL:-real-window}
-# The Debian packages these helpers use.
-X_SESSION_PACKAGES=(xvfb xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-fra python3
-    fonts-liberation)
+
+# Installs what is missing of the Debian packages these helpers use.
+x_install_dependencies() {
+    scripts/install-dependencies.sh xvfb xdotool x11-utils imagemagick tesseract-ocr \
+        tesseract-ocr-fra python3 fonts-liberation
+}
 
 XVFB_PID=""
 APP_PID=""
@@ -98,7 +102,8 @@ x_start() {
     XVFB_PID=$!
     wait_until 10 test -s "$WORK_DIR/display" ||
         fail "Xvfb did not start: $(cat "$WORK_DIR/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
+    DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
+    export DISPLAY
     wait_until 10 xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
 }
 
@@ -221,20 +226,26 @@ read_text() {
     tesseract "$WORK_DIR/crop.png" stdout -l fra --psm "$psm" 2>/dev/null
 }
 
+# Prints where window `id` stands on the screen and its size: "x y width height".
+window_geometry() {
+    xdotool getwindowgeometry --shell "$1" |
+        awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
+}
+
 # Checks that OCR finds the extended regular expression `pattern` anywhere in window `id`.
 expect_window_text() {
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$2")"
-    expect_text "$1" "$2" 0 0 "$WIDTH" "$HEIGHT" block
+    local width height
+    read -r _ _ width height < <(window_geometry "$2")
+    expect_text "$1" "$2" 0 0 "$width" "$height" block
 }
 
 # Checks that window `id` stands in the middle of the screen, give or take the frame a window
 # manager would add.
 expect_centred() {
-    local WIDTH HEIGHT X Y SCREEN WINDOW width height
-    read -r width height < <(xdotool getdisplaygeometry)
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    local dx=$((X + WIDTH / 2 - width / 2)) dy=$((Y + HEIGHT / 2 - height / 2))
+    local x y width height screenWidth screenHeight
+    read -r screenWidth screenHeight < <(xdotool getdisplaygeometry)
+    read -r x y width height < <(window_geometry "$1")
+    local dx=$((x + width / 2 - screenWidth / 2)) dy=$((y + height / 2 - screenHeight / 2))
     ((dx * dx <= 100 && dy * dy <= 400)) ||
         fail "the window is ${dx#-} px, ${dy#-} px off the screen's centre"
 }

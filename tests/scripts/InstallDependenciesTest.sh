@@ -2,6 +2,7 @@
 # The install of missing Debian packages, on a machine of stand-ins: `id` gives the user, dpkg-query
 # knows which packages are installed, apt-get and sudo only write down how they were called.
 # Usage: InstallDependenciesTest.sh SOURCE_DIR
+# shellcheck source=tests/scripts/ScriptTest.sh
 source "$(dirname "$0")/ScriptTest.sh"
 script=$1/scripts/install-dependencies.sh
 

@@ -2,6 +2,7 @@
 # The build folder that the start command, the install and the test command share, set up by
 # their presets in a copy of the sources: whatever set it up before, the test command's set-up
 # builds the tests there, and a test run that finds no test fails. Usage: PresetsTest.sh SOURCE_DIR
+# shellcheck source=tests/scripts/ScriptTest.sh
 source "$(dirname "$0")/ScriptTest.sh"
 mkdir "$SCRATCH/sources"
 tar -C "$1" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$SCRATCH/sources" -xf -

@@ -38,7 +38,7 @@ check() {
         CASES_FAILED=$((CASES_FAILED + 1))
         echo "FAILED: $name"
         echo "  the last run ended with status $STATUS, printing:"
-        sed 's/^/    /' <<<"$OUTPUT"
+        printf '%s\n' "$OUTPUT" | sed 's/^/    /'
     fi
 }
 
