@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Xvfb gives the start-up figures on a real X server besides the offscreen platform.
-scripts/install-dependencies.sh xvfb
+scripts/install-dependencies.sh xvfb xauth
 
 build="build-bench"
 cmake --preset bench --log-level=WARNING > /dev/null
@@ -19,15 +19,8 @@ bench=$build/bench
 # Start-ups of each program, taken in turns, per platform.
 runs=${VERBES_BENCH_RUNS:-100}
 
-xvfb_pid=""
-display_file=$(mktemp)
 runtime_dir=""
 clean_up() {
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2> /dev/null || true
-        wait "$xvfb_pid" 2> /dev/null || true
-    fi
-    rm -f "$display_file"
     if [[ -n $runtime_dir ]]; then
         rm -rf "$runtime_dir"
     fi
@@ -49,17 +42,8 @@ printf "$row" "----------------------------------------" "----------:" "--------
 
 "$bench/startup_bench" offscreen offscreen "$runs" "$bench/bare_window" "$bench/startup_program"
 
-if command -v Xvfb > /dev/null; then
-    # Xvfb writes its display number once it accepts clients.
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3> "$display_file" > /dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [[ -s $display_file ]] && break
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$display_file")" "$bench/startup_bench" xcb Xvfb "$runs" \
-        "$bench/bare_window" "$bench/startup_program"
-fi
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
+    "$bench/startup_bench" xcb Xvfb "$runs" "$bench/bare_window" "$bench/startup_program"
 
 QT_QPA_PLATFORM=offscreen "$bench/actions_bench" --benchmark_repetitions=9 \
     --benchmark_min_time=0.1
