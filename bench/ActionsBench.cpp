@@ -213,9 +213,8 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // The benchmarks' one choice of platform: the actions are timed offscreen, however started.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(QuietOffscreenMessages);
     QApplication qtApplication(argc, argv);
     TApplication application(argc, argv);

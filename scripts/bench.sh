@@ -45,7 +45,6 @@ printf "$row" "----------------------------------------" "----------:" "--------
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
     "$bench/startup_bench" xcb Xvfb "$runs" "$bench/bare_window" "$bench/startup_program"
 
-QT_QPA_PLATFORM=offscreen "$bench/actions_bench" --benchmark_repetitions=9 \
-    --benchmark_min_time=0.1
+"$bench/actions_bench" --benchmark_repetitions=9 --benchmark_min_time=0.1
 "$bench/draw_bench" --benchmark_filter='DrawTheLastVerbLeft/second:59|DrawPastTheRoundLimit' \
     --benchmark_repetitions=9

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 QtMessageHandler standardHandler = nullptr;
@@ -23,9 +21,9 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
+    // The one place that makes the graphical tests headless, however they are started: by ctest,
+    // by the sanitized run, by hand from a desktop, or to list them while building.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     standardHandler = qInstallMessageHandler(QuietOffscreenMessages);
     QApplication qtApplication(argc, argv);
     TApplication application(argc, argv);
