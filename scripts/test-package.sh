@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder, installs it with apt as a learner would, and
-# starts the program as a desktop does, from the Exec line of its desktop entry, under Xvfb: its
-# main menu must show with its icon, and QUITTER must end it. The package is removed afterwards
-# unless it was installed before. Usage: scripts/test-package.sh (after scripts/test.sh's build)
+# Builds the Debian package from the build folder, has lintian check it, installs it with apt as a
+# learner would, and starts the program as a desktop does, from the Exec line of its desktop
+# entry, under Xvfb: its main menu must show with its icon, and QUITTER must end it. The package is
+# removed afterwards unless it was installed before.
+# Usage: scripts/test-package.sh (after scripts/test.sh's build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,7 @@ SHOTS_DIR=build/package-window
 STEPS_LABEL=package
 source scripts/lib/x-session.sh
 x_install_dependencies
-scripts/install-dependencies.sh dpkg-dev
+scripts/install-dependencies.sh dpkg-dev lintian
 
 as_root() {
     if [[ $(id -u) -eq 0 ]]; then
@@ -35,6 +36,12 @@ deb=$(echo build/package/*.deb)
 depends=$(dpkg-deb --field "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libqt6gui6* ]] ||
     fail "the package depends on \"$depends\", not on the Qt libraries"
+[[ $depends == *fonts-liberation* ]] ||
+    fail "the package depends on \"$depends\", not on the font the windows are laid out for"
+
+step "lintian reports no error and no warning"
+lintian --fail-on error,warning "$deb" >"$WORK_DIR/lintian.log" 2>&1 ||
+    fail "lintian finds fault with the package: $(cat "$WORK_DIR/lintian.log")"
 
 step "apt installs it"
 package=$(dpkg-deb --field "$deb" Package)
