@@ -1,4 +1,5 @@
-// What every control of a form shares: its place, its visibility, its font and its tab stop.
+// What every control of a form shares: its place, its visibility, its font, its tab stop and what
+// assistive technology says of it.
 #include "vcl/Control.h"
 
 #include "vcl/QtText.h"
@@ -52,4 +53,13 @@ void TControl::SetFocus() {
 
 void TControl::SetHint(const Text& hint, bool showHint) {
     widget->setToolTip(showHint ? ToQString(hint) : QString());
+    widget->setAccessibleDescription(ToQString(hint));
+}
+
+void TControl::SetAccessibleName(const Text& name) {
+    widget->setAccessibleName(ToQString(name));
+}
+
+void TControl::SetAccessibleDescription(const Text& description) {
+    widget->setAccessibleDescription(ToQString(description));
 }

@@ -1,4 +1,5 @@
-// What every control of a form shares: its place, its visibility, its font and its tab stop.
+// What every control of a form shares: its place, its visibility, its font, its tab stop and what
+// assistive technology says of it.
 #pragma once
 
 #include "text/Text.h"
@@ -29,7 +30,13 @@ public:
     void SetTabStop(bool tabStop);
     /// Puts the keyboard focus on the control (for a grid, on its current cell).
     virtual void SetFocus();
-    void SetHint(const Text& hint, bool showHint);
+    /// The hint is also what assistive technology tells of the control, shown or not.
+    virtual void SetHint(const Text& hint, bool showHint);
+
+    /// What assistive technology (a screen reader) says of the control: its name, then its
+    /// description; neither is shown.
+    void SetAccessibleName(const Text& name);
+    void SetAccessibleDescription(const Text& description);
 
     QWidget* Widget() const { return widget; }
     /// The widgets Tab visits inside the control, first and last (the control itself by default).

@@ -1,4 +1,5 @@
-// A window described by its form: caption, stated size, centred position, shown or modal.
+// A window described by its form: caption, stated size, centred position, shown or modal, and its
+// role for assistive technology.
 #include "vcl/Form.h"
 
 #include "vcl/ApplicationHooks.h"
@@ -6,6 +7,8 @@
 #include "vcl/FormFont.h"
 #include "vcl/QtText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -19,6 +22,7 @@ public:
     explicit FormWidget(TForm& form) : form(form) {}
 
     std::function<void()> onHidden;
+    bool dialogRole = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -55,7 +59,31 @@ private:
     TForm& form;
 };
 
+namespace {
+
+/// A form is a window, or a dialog, to assistive technology: Qt makes a plain widget a "filler",
+/// which screen readers do not announce as a window. The role is read when asked, since the
+/// interface may be made (by the caption's change) before the form says it is a dialog.
+class AccessibleForm : public QAccessibleWidget {
+public:
+    explicit AccessibleForm(FormWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const FormWidget*>(widget())->dialogRole ? QAccessible::Dialog
+                                                                    : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface* AccessibleFormFactory(const QString& /*className*/, QObject* object) {
+    auto* form = dynamic_cast<FormWidget*>(object);
+    return form != nullptr ? new AccessibleForm(form) : nullptr;
+}
+
+}  // namespace
+
 TForm::TForm(int width, int height, const Text& caption) : widget(new FormWidget(*this)) {
+    // Installing it again is nothing; it must come before the caption makes the interface.
+    QAccessible::installFactory(AccessibleFormFactory);
     widget->setFont(FormFont());
     // The button face colour as background, from the palette so that dark themes stay readable.
     QPalette palette = widget->palette();
@@ -133,6 +161,10 @@ void TForm::Close() {
 
 bool TForm::Visible() const {
     return widget->isVisible();
+}
+
+void TForm::SetDialogRole() {
+    widget->dialogRole = true;
 }
 
 void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {

@@ -1,4 +1,5 @@
-// A window described by its form: caption, stated size, centred position, shown or modal.
+// A window described by its form: caption, stated size, centred position, shown or modal, and its
+// role for assistive technology.
 #pragma once
 
 #include "text/Text.h"
@@ -36,6 +37,9 @@ public:
     /// Hides the form; closing the main form ends the program.
     void Close();
     bool Visible() const;
+
+    /// Tells assistive technology that the form is a dialog, not a window; it looks the same.
+    void SetDialogRole();
 
     /// The controls in the order Tab visits them.
     void SetTabOrder(std::initializer_list<const TControl*> controls);

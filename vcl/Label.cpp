@@ -28,6 +28,10 @@ void TLabel::SetFont(bool bold, int pixelHeight) {
     FitCaption();
 }
 
+void TLabel::SetFocusControl(TControl& control) {
+    label->setBuddy(control.Widget());
+}
+
 // Labels grow to their caption, as they did on the original platform, so that a font wider than
 // the one the form was drawn with never clips a word.
 void TLabel::FitCaption() {

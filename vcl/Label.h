@@ -12,6 +12,8 @@ public:
     Text Caption() const;
     void SetCaption(const Text& caption);
     void SetFont(bool bold, int pixelHeight);
+    /// The control the label stands for: assistive technology names it by the caption.
+    void SetFocusControl(TControl& control);
 
 private:
     void FitCaption();
