@@ -1,5 +1,5 @@
-// A grid of text cells: fixed title row and column, column widths, current cell, top row, and the
-// double-click and wheel events.
+// A grid of text cells: fixed title row and column, column widths, current cell, top row, the
+// double-click and wheel events, and what assistive technology reads of its cells.
 #include "vcl/StringGrid.h"
 
 #include "vcl/ApplicationHooks.h"
@@ -153,8 +153,34 @@ public:
         if (fixed) {
             cell->setBackground(palette().button());
             cell->setForeground(palette().buttonText());
+        } else if (const QString description = Description(TableRow(row)); !description.isEmpty()) {
+            cell->setData(Qt::AccessibleDescriptionRole, description);
         }
         setItem(TableRow(row), col, cell);
+    }
+
+    /// Assistive technology explores a table through its cells, not through the editors standing
+    /// in them: an editable cell has an item of its own, which reads its editor's text. Every cell
+    /// outside the fixed column is described by its row's description, or else by the hint.
+    QString hint;
+    std::map<int, QString> rowDescriptions;
+    std::vector<QString> colNames;
+
+    QString Description(int tableRow) const {
+        const auto found = rowDescriptions.find(tableRow);
+        return found != rowDescriptions.end() ? found->second : hint;
+    }
+
+    void Describe(int tableRow) {
+        const QString description = Description(tableRow);
+        for (int col = grid.options.FixedCols; col < columnCount(); ++col) {
+            if (QTableWidgetItem* cell = item(tableRow, col)) {
+                cell->setData(Qt::AccessibleDescriptionRole, description);
+            }
+            if (QWidget* editor = cellWidget(tableRow, col)) {
+                editor->setAccessibleDescription(description);
+            }
+        }
     }
 
     /// Rows given whole before the grid first shows wait here as texts, and become items just
@@ -198,11 +224,20 @@ public:
     void AddEditors(int fromTableRow) {
         for (int tableRow = fromTableRow; tableRow < rowCount(); ++tableRow) {
             for (int col = grid.options.FixedCols; col < columnCount(); ++col) {
+                NewItem(col, tableRow + grid.options.FixedRows, QString());
                 auto* editor = new QLineEdit;
                 editor->setFrame(false);
                 editor->installEventFilter(this);
+                editor->setAccessibleName(colNames[static_cast<std::size_t>(col)]);
+                QObject::connect(editor, &QLineEdit::textChanged, this,
+                                 [this, tableRow, col](const QString& text) {
+                                     if (QTableWidgetItem* cell = item(tableRow, col)) {
+                                         cell->setData(Qt::AccessibleTextRole, text);
+                                     }
+                                 });
                 setCellWidget(tableRow, col, editor);
             }
+            Describe(tableRow);
         }
         QWidget* previous = nullptr;
         for (int tableRow = 0; tableRow < rowCount(); ++tableRow) {
@@ -269,6 +304,7 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
       view(static_cast<GridView*>(Widget())),
       options(gridOptions) {
     view->setColumnCount(options.ColCount);
+    view->colNames.resize(static_cast<std::size_t>(options.ColCount));
     view->setRowCount(options.RowCount - options.FixedRows);
     // The cells draw the grid lines themselves.
     view->setShowGrid(false);
@@ -343,6 +379,40 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts) {
     for (int col = 0; col < count; ++col) {
         SetCell(col, row, texts[static_cast<std::size_t>(col)]);
     }
+}
+
+void TStringGrid::SetHint(const Text& hint, bool showHint) {
+    TControl::SetHint(hint, showHint);
+    view->hint = ToQString(hint);
+    for (int tableRow = 0; tableRow < view->rowCount(); ++tableRow) {
+        view->Describe(tableRow);
+    }
+}
+
+void TStringGrid::SetColAccessibleName(int col, const Text& name) {
+    if (col < 0 || col >= ColCount()) {
+        return;
+    }
+    const QString qName = ToQString(name);
+    view->colNames[static_cast<std::size_t>(col)] = qName;
+    view->horizontalHeaderItem(col)->setData(Qt::AccessibleTextRole, qName);
+    for (int tableRow = 0; tableRow < view->rowCount(); ++tableRow) {
+        if (QWidget* editor = view->cellWidget(tableRow, col)) {
+            editor->setAccessibleName(qName);
+        }
+    }
+}
+
+void TStringGrid::SetRowAccessibleDescription(int row, const Text& description) {
+    if (row < options.FixedRows || row >= RowCount()) {
+        return;
+    }
+    if (description.empty()) {
+        view->rowDescriptions.erase(view->TableRow(row));
+    } else {
+        view->rowDescriptions[view->TableRow(row)] = ToQString(description);
+    }
+    view->Describe(view->TableRow(row));
 }
 
 int TStringGrid::ColCount() const {

@@ -1,5 +1,5 @@
-// A grid of text cells: fixed title row and column, column widths, current cell, top row, and the
-// double-click and wheel events.
+// A grid of text cells: fixed title row and column, column widths, current cell, top row, the
+// double-click and wheel events, and what assistive technology reads of its cells.
 #pragma once
 
 #include "vcl/Control.h"
@@ -48,6 +48,15 @@ public:
     void SetTopRow(int row);
     /// How many rows below the fixed row are shown whole.
     int VisibleRowCount() const;
+
+    /// Every cell outside the fixed column is described to assistive technology by the hint.
+    void SetHint(const Text& hint, bool showHint) override;
+    /// The name assistive technology gives the typing cells of column `col` and the column itself
+    /// (its title, also in a grid that shows none).
+    void SetColAccessibleName(int col, const Text& name);
+    /// Describes the cells of row `row` by `description` in place of the hint; empty gives the
+    /// hint back.
+    void SetRowAccessibleDescription(int row, const Text& description);
 
     std::function<void()> OnDblClick;
     std::function<void()> OnMouseWheelDown;

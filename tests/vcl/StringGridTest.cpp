@@ -1,18 +1,22 @@
-// The string grid on a form of its own: rows given before it first shows, and how it draws cells.
+// The string grid on a form of its own: rows given before it first shows, how it draws cells, and
+// what assistive technology reads of them.
 #include "vcl/StringGrid.h"
 
 #include "vcl/Form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,6 +130,60 @@ TEST(EditingGridTest, EditorsLeaveTheGridLinesShowing) {
         EXPECT_LT(editor->geometry().right(), cell.right()) << col;
         EXPECT_LT(editor->geometry().bottom(), cell.bottom()) << col;
     }
+}
+
+class EditingGridReadingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        grid.SetHint("Entrer le verbe", false);
+        grid.SetColAccessibleName(1, "infinitif");
+    }
+
+    QWidget* Editor(int tableRow, int col) const {
+        auto* view = static_cast<QTableView*>(grid.Widget());
+        return view->indexWidget(view->model()->index(tableRow, col));
+    }
+
+    /// The name and the description of cell (col, tableRow), found by exploring the table.
+    std::pair<std::string, std::string> Explored(int tableRow, int col) const {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(grid.Widget())
+                                         ->tableInterface()
+                                         ->cellAt(tableRow, col);
+        return {cell->text(QAccessible::Name).toStdString(),
+                cell->text(QAccessible::Description).toStdString()};
+    }
+
+    std::string EditorReading(int tableRow, int col) const {
+        QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(Editor(tableRow, col));
+        return editor->text(QAccessible::Name).toStdString() + " / " +
+               editor->text(QAccessible::Description).toStdString();
+    }
+
+    TForm form{320, 160, "Grille"};
+    TStringGrid grid{form, 8, 8, 300, 100, TitledGrid(true)};
+};
+
+TEST_F(EditingGridReadingTest, ACellReadsWhatWasTypedOrSetInItsEditor) {
+    QTest::keyClicks(Editor(0, 1), "went");
+    grid.SetCell(2, 2, "gone");
+    EXPECT_EQ(Explored(0, 1), (std::pair<std::string, std::string>{"went", "Entrer le verbe"}));
+    EXPECT_EQ(Explored(1, 2), (std::pair<std::string, std::string>{"gone", "Entrer le verbe"}));
+
+    grid.SetRowCount(5);
+    QTest::keyClicks(Editor(3, 1), "go");
+    EXPECT_EQ(Explored(3, 1), (std::pair<std::string, std::string>{"go", "Entrer le verbe"}));
+    EXPECT_EQ(EditorReading(3, 1), "infinitif / Entrer le verbe") << "a row added later";
+}
+
+TEST_F(EditingGridReadingTest, ARowDescriptionStandsInForTheHintUntilCleared) {
+    grid.SetRowAccessibleDescription(1, "Verbe à traduire : aller");
+    EXPECT_EQ(EditorReading(0, 1), "infinitif / Verbe à traduire : aller");
+    EXPECT_EQ(Explored(0, 2).second, "Verbe à traduire : aller");
+    EXPECT_EQ(EditorReading(1, 1), "infinitif / Entrer le verbe") << "the other rows keep the hint";
+
+    grid.SetRowAccessibleDescription(1, "");
+    EXPECT_EQ(EditorReading(0, 1), "infinitif / Entrer le verbe");
+    EXPECT_EQ(Explored(0, 2).second, "Entrer le verbe");
 }
 
 }  // namespace
