@@ -14,6 +14,8 @@ TParametresQuizz::TParametresQuizz()
       NombreQuestions(*this, 200, 16, 25, 21, "20"),
       Confirmer(*this, 152, 56, 73, 25, "OK"),
       Annuler(*this, 152, 96, 73, 25, "ANNULER") {
+    SetDialogRole();
+    Questions.SetFocusControl(NombreQuestions);
     PremierNiveau.SetChecked(true);
     Confirmer.OnClick = [this] { ConfirmerClick(); };
     Annuler.OnClick = [this] { AnnulerClick(); };

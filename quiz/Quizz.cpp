@@ -14,6 +14,7 @@ TInterrogation* Interrogation = nullptr;
 namespace {
 
 constexpr int RowColumns = 6;
+constexpr const char* CellHint = "Entrer le verbe";
 
 TGridOptions QuizGridOptions(int rowCount, int fixedRows) {
     TGridOptions options;
@@ -49,8 +50,13 @@ TInterrogation::TInterrogation(const Catalogue& catalogue, SecondsSource seconds
       Total(*this, 736, 38, 33, 24),
       Cadre(*this, 696, 80, 73, 26),
       Status(*this, 704, 85, 64, 17, "CORRECT") {
-    QuizzStringGrid.SetHint("Entrer le verbe", true);
-    StringGridAnswer.SetHint("Entrer le verbe", false);
+    QuizzStringGrid.SetHint(CellHint, true);
+    StringGridAnswer.SetHint(CellHint, false);
+    // What a screen reader names, for a learner who cannot see the window.
+    QuizzStringGrid.SetAccessibleName("Quizz : question");
+    StringGridAnswer.SetAccessibleName("Quizz : bonne réponse");
+    Score.SetAccessibleName("Réponses correctes");
+    Total.SetAccessibleName("Questions posées");
     ScoreDisplay.SetFont(true, 12);
     Status.SetFont(true, 12);
     for (TEdit* counter : {&Score, &Total}) {
@@ -70,6 +76,8 @@ TInterrogation::TInterrogation(const Catalogue& catalogue, SecondsSource seconds
     const std::vector<Text> titles = SplitFields(catalogue.EntryText(catalogue::HeaderEntry), 6);
     for (int c = 0; c < RowColumns; ++c) {
         QuizzStringGrid.SetCell(c, 0, titles[static_cast<std::size_t>(c)]);
+        QuizzStringGrid.SetColAccessibleName(c, titles[static_cast<std::size_t>(c)]);
+        StringGridAnswer.SetColAccessibleName(c, titles[static_cast<std::size_t>(c)]);
         const int width = c == 0 ? 150 : 102;
         QuizzStringGrid.SetColWidth(c, width);
         StringGridAnswer.SetColWidth(c, width);
@@ -112,9 +120,11 @@ void TInterrogation::ResetQuiz() {
     for (int c = 0; c < RowColumns; ++c) {
         QuizzStringGrid.SetCell(c, QuestionRow, "");
     }
+    QuizzStringGrid.SetRowAccessibleDescription(QuestionRow, "");
     Score.SetText("");
     Total.SetText("");
     Status.SetCaption("");
+    Suivant.SetAccessibleDescription("");
     Valider.Hide();
     Suivant.Show();
     ClearAnswer();
@@ -142,6 +152,9 @@ void TInterrogation::SuivantClick() {
         for (int c = 0; c < RowColumns; ++c) {
             QuizzStringGrid.SetCell(c, QuestionRow, prompt[static_cast<std::size_t>(c)]);
         }
+        // The cell that takes the focus tells a screen reader's user what the learner sees.
+        QuizzStringGrid.SetRowAccessibleDescription(
+            QuestionRow, "Verbe à traduire : " + prompt[0] + ". " + CellHint);
         Valider.Show();
     } else {
         Valider.Hide();
@@ -168,10 +181,14 @@ void TInterrogation::ValiderClick() {
     }
     Cadre.Show();
     Status.SetCaption(right ? "CORRECT" : " ERREUR");
-    Valider.Hide();
+    // SUIVANT takes the focus, so a screen reader says the verdict and the score with it; it
+    // takes it before VALIDER hides, so that the focus goes nowhere else on the way.
+    Suivant.SetAccessibleDescription(Text(right ? "CORRECT" : "ERREUR") + ", " +
+                                     std::to_string(Correct) + " sur " + std::to_string(Asked));
     Suivant.SetCaption("SUIVANT");
     Suivant.Show();
     Suivant.SetFocus();
+    Valider.Hide();
     Score.SetText(std::to_string(Correct));
     Total.SetText(std::to_string(Asked));
     ShowScore(true);

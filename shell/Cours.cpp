@@ -37,6 +37,7 @@ TTableau::TTableau(const Catalogue& catalogue)
       DisplayStringGrid(*this, 8, 8, 817, 441, CourseGridOptions()),
       Fermer(*this, 8, 464, 817, 25, "FERMER"),
       catalogue(catalogue) {
+    DisplayStringGrid.SetAccessibleName("Tableau des verbes irréguliers");
     DisplayStringGrid.OnDblClick = [this] { DisplayStringGridDblClick(); };
     DisplayStringGrid.OnMouseWheelDown = [this] { DisplayStringGridMouseWheelDown(); };
     DisplayStringGrid.OnMouseWheelUp = [this] { DisplayStringGridMouseWheelUp(); };

@@ -10,6 +10,7 @@ TInformation::TInformation()
     TStringList designContent;
     designContent.Add("");
     Affichage.SetLines(designContent);
+    Affichage.SetAccessibleName("Information");
     Fermer.OnClick = [this] { FermerClick(); };
     SetTabOrder({&Fermer, &Affichage});
 }

@@ -2,6 +2,7 @@
 #include "tests/support/ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -68,6 +69,8 @@ void ModalDriver::Poll() {
         seen.HasIcon = box->icon() != QMessageBox::NoIcon;
         seen.WarningIcon = box->icon() == QMessageBox::Warning;
         seen.PlainText = box->textFormat() == Qt::PlainText;
+        seen.Alert =
+            QAccessible::queryAccessibleInterface(box)->role() == QAccessible::AlertMessage;
         seen.Font = DrawnFont(box);
         QAbstractButton* ok = nullptr;
         for (QAbstractButton* button : box->buttons()) {

@@ -19,6 +19,8 @@ struct SeenMessage {
     bool WarningIcon = false;
     /// Shown as the plain text it is, never read as markup.
     bool PlainText = false;
+    /// Announced by assistive technology as an alert.
+    bool Alert = false;
     std::vector<std::string> Buttons;
     /// The font its text is drawn in, as "family size px".
     std::string Font;

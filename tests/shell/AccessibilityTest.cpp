@@ -1,0 +1,305 @@
+// The windows as a screen reader reads them, through Qt's accessibility interfaces: every control's
+// role, name and description, what takes the focus at each step of a quiz, and the tables' cells.
+#include "quiz/Emploi.h"
+#include "quiz/Quizz.h"
+#include "resources/Settings.h"
+#include "shell/Cours.h"
+#include "shell/Info.h"
+#include "shell/Verbes.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/UserActions.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMetaEnum>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// What a screen reader says of an object: its role, its name, its description.
+struct Reading {
+    QAccessible::Role Role = QAccessible::NoRole;
+    std::string Name;
+    std::string Description;
+
+    bool operator==(const Reading&) const = default;
+};
+
+void PrintTo(const Reading& reading, std::ostream* os) {
+    *os << QMetaEnum::fromType<QAccessible::Role>().valueToKey(reading.Role) << " \""
+        << reading.Name << "\" (" << reading.Description << ")";
+}
+
+Reading Read(QAccessibleInterface* object) {
+    if (object == nullptr) {
+        return {};
+    }
+    return {object->role(), object->text(QAccessible::Name).toStdString(),
+            object->text(QAccessible::Description).toStdString()};
+}
+
+Reading Read(QWidget* widget) {
+    return Read(QAccessible::queryAccessibleInterface(widget));
+}
+
+QAccessibleTableInterface* TableOf(const TStringGrid& grid) {
+    return QAccessible::queryAccessibleInterface(grid.Widget())->tableInterface();
+}
+
+/// The texts of a table row as a screen reader finds them, exploring the table cell by cell.
+std::vector<std::string> ExploredRow(const TStringGrid& grid, int tableRow) {
+    QAccessibleTableInterface* table = TableOf(grid);
+    std::vector<std::string> texts;
+    for (int col = 0; col < table->columnCount(); ++col) {
+        texts.push_back(table->cellAt(tableRow, col)->text(QAccessible::Name).toStdString());
+    }
+    return texts;
+}
+
+/// The titles a screen reader gives the columns of a table, shown or not.
+std::vector<std::string> ColumnTitles(const TStringGrid& grid) {
+    QAccessibleTableInterface* table = TableOf(grid);
+    std::vector<std::string> titles;
+    for (int col = 0; col < table->columnCount(); ++col) {
+        const auto headers = table->cellAt(0, col)->tableCellInterface()->columnHeaderCells();
+        // Qt makes them afresh for the caller; its cache takes them, as AT-SPI's reading does.
+        for (QAccessibleInterface* header : headers) {
+            QAccessible::uniqueId(header);
+        }
+        titles.push_back(headers.empty() ? "" : headers[0]->text(QAccessible::Name).toStdString());
+    }
+    return titles;
+}
+
+/// The editor that takes typing in cell (col, tableRow) of an editing grid.
+QWidget* CellEditor(const TStringGrid& grid, int tableRow, int col) {
+    const auto* view = static_cast<const QTableView*>(grid.Widget());
+    return view->indexWidget(view->model()->index(tableRow, col));
+}
+
+struct ControlCase {
+    std::string name;
+    std::function<QWidget*()> control;
+    Reading expected;
+};
+using testcases::PrintTo;
+
+class ControlReadingTest : public ProgramFixture,
+                           public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlReadingTest, ReadsAsNamed) {
+    EXPECT_EQ(Read(GetParam().control()), GetParam().expected);
+}
+
+using testcases::CaseName;
+
+using QA = QAccessible;
+
+const std::vector<ControlCase> MainMenuControls = {
+    {"Window",
+     [] { return Board->Widget(); },
+     {QA::Window, std::string("Verbes irréguliers - ") + settings::Publisher, ""}},
+    {"Cours", [] { return Board->Cours.Widget(); }, {QA::Button, "COURS", ""}},
+    {"Manuel", [] { return Board->Manuel.Widget(); }, {QA::Button, "MANUEL", ""}},
+    {"Info", [] { return Board->Info.Widget(); }, {QA::Button, "INFO", ""}},
+    {"Quizz", [] { return Board->Quizz.Widget(); }, {QA::Button, "QUIZZ", ""}},
+    {"Quitter", [] { return Board->Quitter.Widget(); }, {QA::Button, "QUITTER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(MainMenu, ControlReadingTest, testing::ValuesIn(MainMenuControls),
+                         CaseName);
+
+const std::vector<ControlCase> CourseTableControls = {
+    {"Window",
+     [] { return Tableau->Widget(); },
+     {QA::Window, "Tableau (209 verbes irréguliers) - La leçon de Orvane - Version 1.4", ""}},
+    {"Table",
+     [] { return Tableau->DisplayStringGrid.Widget(); },
+     {QA::Table, "Tableau des verbes irréguliers", ""}},
+    {"Fermer", [] { return Tableau->Fermer.Widget(); }, {QA::Button, "FERMER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(CourseTable, ControlReadingTest, testing::ValuesIn(CourseTableControls),
+                         CaseName);
+
+const std::vector<ControlCase> InformationControls = {
+    {"Window", [] { return Information->Widget(); }, {QA::Window, "Information", ""}},
+    {"Text", [] { return Information->Affichage.Widget(); }, {QA::EditableText, "Information", ""}},
+    {"Fermer", [] { return Information->Fermer.Widget(); }, {QA::Button, "FERMER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(Information, ControlReadingTest, testing::ValuesIn(InformationControls),
+                         CaseName);
+
+const std::vector<ControlCase> ParametersDialogControls = {
+    {"DialogNotWindow",
+     [] { return ParametresQuizz->Widget(); },
+     {QA::Dialog, "Paramètres du Quizz", ""}},
+    {"Level1",
+     [] { return ParametresQuizz->PremierNiveau.Widget(); },
+     {QA::RadioButton, "Niveau 1", ""}},
+    {"Level3",
+     [] { return ParametresQuizz->TroisiemeNiveau.Widget(); },
+     {QA::RadioButton, "Niveau 3", ""}},
+    {"CountNamedByItsLabel",
+     [] { return ParametresQuizz->NombreQuestions.Widget(); },
+     {QA::EditableText, "Questions", ""}},
+    {"Ok", [] { return ParametresQuizz->Confirmer.Widget(); }, {QA::Button, "OK", ""}},
+    {"Annuler", [] { return ParametresQuizz->Annuler.Widget(); }, {QA::Button, "ANNULER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(ParametersDialog, ControlReadingTest,
+                         testing::ValuesIn(ParametersDialogControls), CaseName);
+
+/// The question row's cells, then the answer row's, named after their columns, described by the
+/// grid's hint.
+ControlCase AnswerCell(const std::string& name, const TStringGrid& (*grid)(), int tableRow, int col,
+                       const std::string& title) {
+    return {name,
+            [=] { return CellEditor(grid(), tableRow, col); },
+            {QA::EditableText, title, "Entrer le verbe"}};
+}
+const TStringGrid& QuestionGrid() {
+    return Interrogation->QuizzStringGrid;
+}
+const TStringGrid& AnswerGrid() {
+    return Interrogation->StringGridAnswer;
+}
+
+const std::vector<ControlCase> QuizWindowControls = {
+    {"Window",
+     [] { return Interrogation->Widget(); },
+     {QA::Window, "Le Quizz de Orvane - Version 1.4", ""}},
+    {"QuestionTable",
+     [] { return Interrogation->QuizzStringGrid.Widget(); },
+     {QA::Table, "Quizz : question", "Entrer le verbe"}},
+    {"AnswerTable",
+     [] { return Interrogation->StringGridAnswer.Widget(); },
+     {QA::Table, "Quizz : bonne réponse", "Entrer le verbe"}},
+    AnswerCell("Infinitive", QuestionGrid, 0, 1, "infinitif"),
+    AnswerCell("Preterite1", QuestionGrid, 0, 2, "prétérit 1"),
+    AnswerCell("Preterite2", QuestionGrid, 0, 3, "prétérit 2"),
+    AnswerCell("Participle1", QuestionGrid, 0, 4, "part. passé 1"),
+    AnswerCell("Participle2", QuestionGrid, 0, 5, "part. passé 2"),
+    AnswerCell("ShownInfinitive", AnswerGrid, 0, 1, "infinitif"),
+    AnswerCell("ShownParticiple2", AnswerGrid, 0, 5, "part. passé 2"),
+    {"Score",
+     [] { return Interrogation->Score.Widget(); },
+     {QA::EditableText, "Réponses correctes", ""}},
+    {"Total",
+     [] { return Interrogation->Total.Widget(); },
+     {QA::EditableText, "Questions posées", ""}},
+    {"Valider", [] { return Interrogation->Valider.Widget(); }, {QA::Button, "VALIDER", ""}},
+    {"Fermer", [] { return Interrogation->Fermer.Widget(); }, {QA::Button, "FERMER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(QuizWindow, ControlReadingTest, testing::ValuesIn(QuizWindowControls),
+                         CaseName);
+
+class ScreenReaderTest : public ProgramFixture {
+protected:
+    void StartQuiz(const std::string& count) {
+        driver.Then([count](QWidget*) {
+            ParametresQuizz->NombreQuestions.SetText(count);
+            ClickOn(ParametresQuizz->Confirmer.Widget());
+        });
+        ClickOn(Board->Quizz.Widget());
+    }
+
+    /// What the screen reader says of the control that has the focus in the quiz window (the
+    /// window's own focus: the offscreen platform activates windows lazily).
+    Reading Focused() const { return Read(Interrogation->Widget()->focusWidget()); }
+
+    /// Types the current verb's forms, Tab between cells; a form it lacks keeps its " N/A".
+    void TypeAnswer(bool right) {
+        const VerbRecord& verb =
+            Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
+        for (std::size_t c = 1; c <= 5; ++c) {
+            QWidget* cell = Interrogation->Widget()->focusWidget();
+            const std::string form = right || c > 1 ? verb[c] : "wrong";
+            if (!form.empty()) {
+                QTest::keyClicks(cell, QString::fromStdString(form));
+            }
+            QTest::keyClick(cell, Qt::Key_Tab);
+        }
+    }
+
+    std::string Meaning() const {
+        return Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)][0];
+    }
+
+    ModalDriver driver;
+};
+
+TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
+    StartQuiz("2");
+    TInterrogation& quiz = *Interrogation;
+    EXPECT_EQ(Focused(), (Reading{QA::Button, "DEBUT", ""}));
+
+    // DEBUT: the cell that takes the focus tells the meaning to translate.
+    ClickOn(quiz.Suivant.Widget());
+    EXPECT_EQ(Focused(), (Reading{QA::EditableText, "infinitif",
+                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
+    TypeAnswer(true);
+    const VerbRecord& first = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
+    std::vector<std::string> typed(first.begin(), first.begin() + 6);
+    for (std::string& form : typed) {
+        form = form.empty() ? " N/A" : form;
+    }
+    EXPECT_EQ(ExploredRow(quiz.QuizzStringGrid, 0), typed)
+        << "exploring the table reads the meaning, what was typed and the \" N/A\" left";
+
+    // VALIDER: SUIVANT takes the focus with the verdict and the score.
+    ClickOn(quiz.Valider.Widget());
+    EXPECT_EQ(Focused(), (Reading{QA::Button, "SUIVANT", "CORRECT, 1 sur 1"}));
+
+    // SUIVANT: the next meaning, then a wrong answer.
+    ClickOn(quiz.Suivant.Widget());
+    EXPECT_EQ(Focused(), (Reading{QA::EditableText, "infinitif",
+                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
+    TypeAnswer(false);
+    QTest::keyClick(quiz.Widget()->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Focused(), (Reading{QA::Button, "SUIVANT", "ERREUR, 1 sur 2"}));
+    const VerbRecord& second = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
+    EXPECT_EQ(ExploredRow(quiz.StringGridAnswer, 0),
+              std::vector<std::string>(second.begin(), second.begin() + 6))
+        << "the revealed row is read by exploring its table";
+    EXPECT_EQ(ColumnTitles(quiz.StringGridAnswer),
+              (std::vector<std::string>{"Verbe", "infinitif", "prétérit 1", "prétérit 2",
+                                        "part. passé 1", "part. passé 2"}))
+        << "its columns are titled though the grid shows no titles";
+
+    // The last SUIVANT: the closing message is an alert.
+    ClickOn(quiz.Suivant.Widget());
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    EXPECT_TRUE(driver.Messages[0].Alert);
+    EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 1 sur 2          ");
+}
+
+TEST_F(ScreenReaderTest, ANewQuizForgetsTheLastMeaningAndVerdict) {
+    StartQuiz("1");
+    ClickOn(Interrogation->Suivant.Widget());
+    TypeAnswer(true);
+    ClickOn(Interrogation->Valider.Widget());
+    StartQuiz("1");
+    EXPECT_EQ(Focused(), (Reading{QA::Button, "DEBUT", ""}));
+    EXPECT_EQ(Read(CellEditor(Interrogation->QuizzStringGrid, 0, 1)),
+              (Reading{QA::EditableText, "infinitif", "Entrer le verbe"}));
+}
+
+TEST_F(ScreenReaderTest, TheCourseTableIsReadCellByCellUnderItsTitles) {
+    ClickOn(Board->Cours.Widget());
+    EXPECT_EQ(ExploredRow(Tableau->DisplayStringGrid, 2),
+              (std::vector<std::string>{"aller", "go", "went", "", "gone", "", "1"}));
+    EXPECT_EQ(ColumnTitles(Tableau->DisplayStringGrid),
+              (std::vector<std::string>{"Verbe", "infinitif", "prétérit 1", "prétérit 2",
+                                        "part. passé 1", "part. passé 2", "niveau"}));
+}
+
+}  // namespace
