@@ -2,8 +2,10 @@
 # The built program in a real window, used as a learner would: mouse clicks and key presses on an
 # X server of its own (Xvfb), through the main menu, the course table and a note, the manual, the
 # about text and a two-question quiz, to QUITTER. What it can see from outside (the windows shown,
-# their titles, what they read, the program's exit) is checked at each step, and each step's screen
-# is saved in build/real-window/ (and the main ones, window alone, in $WINDOW_SHOTS_DIR when set;
+# their titles, what they read, the program's exit) is checked at each step, with what a screen
+# reader gets of it through AT-SPI (the windows' roles, the controls' names and descriptions, what
+# takes the focus, the tables' cells), so that the quiz can be played by ear too; each step's
+# screen is saved in build/real-window/ (and the main ones, window alone, in $WINDOW_SHOTS_DIR when set;
 # $PROGRAM_WRAPPER, when set, is a command that starts the program: scripts/screenshots.sh uses both).
 # Usage: scripts/test-real-window.sh [program]   (default: build/shell/verbes-irreguliers)
 set -euo pipefail
@@ -49,6 +51,24 @@ asked_verb() {
     fi
 }
 
+# Checks that the cell that took the focus tells the meaning the quiz shows, as read by OCR.
+expect_asked_meaning() {
+    expect_focus "text | infinitif | Verbe à traduire : ${verb[0]}. Entrer le verbe | "
+    expect_accessible "$quizTitle" "cell 0,0 in Quizz : question | ${verb[0]} | "
+}
+
+# Checks that exploring the answer table reads the forms of one verb of the asked meaning.
+expect_answer_forms() {
+    local forms=() column shown
+    for column in 1 2 3 4 5; do
+        expect_accessible "$quizTitle" "cell 0,$column in Quizz : bonne réponse | "
+        forms+=("$(awk -F ' [|] ' '{ print $2 }' <<<"$ACCESSIBLE")")
+    done
+    shown=$(IFS=:; echo "${forms[*]}")
+    printf '%s\n' "${verb[@]:1}" | grep -qxF -- "$shown" ||
+        fail "the answer table reads \"$shown\", the forms of no verb of \"${verb[0]}\""
+}
+
 # Types five forms into the question row, from the infinitive on; a form the verb does not have is
 # left as the prompt shows it (" N/A").
 type_forms() {
@@ -77,6 +97,9 @@ expect_only_shown "$menu"
 expect_centred "$menu"
 expect_icon "$menu"
 expect_text '^QUITTER$' "$menu" 18 94 373 29
+# The program joins the accessibility bus a moment after its window shows.
+expect_accessible "$menuTitle" "frame | " 30
+expect_accessible "$menuTitle" "push button | QUITTER | "
 shot main-menu "$menu"
 
 step "COURS shows the course table, beginning with \"abandonner\""
@@ -84,6 +107,9 @@ click "$menu" "${menuCours[@]}"
 wait_window "$tableTitle"
 table=$WINDOW
 expect_text '^abandonner$' "$table" "${tableFirstMeaning[@]}"
+expect_accessible "$tableTitle" "table | Tableau des verbes irréguliers | "
+expect_accessible "$tableTitle" "cell 0,0 in Tableau des verbes irréguliers | abandonner | "
+expect_named_fields "$tableTitle"
 shot course-table "$table"
 
 step "a double-click on the row of \"aller\" shows its note"
@@ -91,6 +117,7 @@ double_click "$table" "${tableRow3[@]}"
 wait_window "$informationTitle"
 information=$WINDOW
 expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
+expect_accessible "$informationTitle" "text | Information |  | Informations sur le verbe ALLER\n"
 shot note "$information"
 click "$information" "${informationFermer[@]}"
 wait_hidden "$information"
@@ -103,6 +130,7 @@ click "$menu" "${menuManuel[@]}"
 wait_window "$informationTitle"
 information=$WINDOW
 expect_text "COURS permet d.apprendre les verbes" "$information" "${informationText[@]}" block
+expect_accessible "$informationTitle" "text | Information |  | COURS permet d'apprendre les verbes"
 shot manual
 click "$information" "${informationFermer[@]}"
 wait_hidden "$information"
@@ -112,6 +140,7 @@ click "$menu" "${menuInfo[@]}"
 wait_window "$informationTitle"
 information=$WINDOW
 expect_text "Version [0-9.]+ est un utilitaire" "$information" "${informationText[@]}" block
+expect_accessible "$informationTitle" "text | Information |  | Tamsel Version "
 shot about
 click "$information" "${informationFermer[@]}"
 wait_hidden "$information"
@@ -123,9 +152,13 @@ wait_window "$dialogTitle"
 dialog=$WINDOW
 expect_only_shown "$menu" "$dialog"
 expect_text '^Niveau 1$' "$dialog" 40 12 70 24
+expect_accessible "$dialogTitle" "dialog | Paramètres du Quizz | "
 click "$dialog" "${dialogCount[@]}"
+expect_focus "text | Questions |  | 20"
 press ctrl+a
 type_text 2
+expect_accessible "$dialogTitle" "text | Questions |  | 2 | focused"
+expect_named_fields "$dialogTitle"
 shot dialog "$dialog"
 
 step "OK opens the quiz, DEBUT asks a first verb"
@@ -134,6 +167,7 @@ wait_hidden "$dialog"
 wait_window "$quizTitle"
 quiz=$WINDOW
 expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
+expect_focus "push button | DEBUT |  | "
 shot quiz-start
 click "$quiz" "${quizValiderOrSuivant[@]}"
 # VALIDER in DEBUT's place says that the question is up.
@@ -141,13 +175,19 @@ expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
 verbText=$(asked_verb)
 mapfile -t verb <<<"$verbText"
 echo "  asked: ${verb[0]}"
+expect_asked_meaning
 
 step "the right forms, typed and validated with VALIDER, are judged CORRECT"
 type_forms "${verb[1]}"
+expect_accessible "$quizTitle" "cell 0,1 in Quizz : question | ${verb[1]%%:*} | "
 shot question "$quiz"
 click "$quiz" "${quizValiderOrSuivant[@]}"
 expect_text '^CORRECT$' "$quiz" "${quizStatus[@]}"
 expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+expect_focus "push button | SUIVANT | CORRECT, 1 sur 1 | "
+expect_accessible "$quizTitle" "text | Réponses correctes |  | 1 | "
+expect_accessible "$quizTitle" "text | Questions posées |  | 1 | "
+expect_named_fields "$quizTitle"
 shot right-answer "$quiz"
 
 step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
@@ -156,12 +196,17 @@ expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
 verbText=$(asked_verb)
 mapfile -t verb <<<"$verbText"
 echo "  asked: ${verb[0]}"
+expect_asked_meaning
 type_text wrong
 press Return
 expect_text '^ERREUR$' "$quiz" "${quizStatus[@]}"
 expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
 infinitives=$(printf '%s\n' "${verb[@]:1}" | cut -d: -f1 | paste -sd '|')
 expect_text "^($infinitives)\$" "$quiz" "${answerInfinitive[@]}"
+expect_focus "push button | SUIVANT | ERREUR, 1 sur 2 | "
+expect_accessible "$quizTitle" "cell 0,0 in Quizz : bonne réponse | ${verb[0]} | "
+expect_answer_forms
+expect_named_fields "$quizTitle"
 shot wrong-answer "$quiz"
 
 step "the last SUIVANT closes the quiz and tells the score"
@@ -170,6 +215,8 @@ wait_hidden "$quiz"
 wait_window "$endTitle"
 end=$WINDOW
 expect_window_text 'Fin du QUIZZ ?: ?1 sur 2' "$end"
+expect_accessible "$endTitle" "alert | $endTitle | "
+expect_accessible "$endTitle" "Fin du QUIZZ : 1 sur 2"
 shot end-message "$end"
 press Return
 wait_hidden "$end"

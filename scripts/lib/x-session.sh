@@ -1,7 +1,8 @@
 # Helpers to drive the real program in a real X server, as a user would: an Xvfb of its own, mouse
-# clicks and key presses through xdotool, what windows show read back with xwininfo, xprop and OCR.
-# Sourced by the scripts that need them; every wait polls with a time limit, and the program and the
-# X server are ended when the calling script exits, however it exits.
+# clicks and key presses through xdotool, what windows show read back with xwininfo, xprop and OCR,
+# and what a screen reader hears of them through AT-SPI, on a D-Bus session of its own. Sourced by
+# the scripts that need them; every wait polls with a time limit, and the program, the reader, the
+# buses and the X server are ended when the calling script exits, however it exits.
 # shellcheck shell=bash
 
 # Where screenshots go; the caller may change it before x_start.
@@ -12,10 +13,12 @@ STEPS_LABEL=${STEPS_LABEL:-real-window}
 # Installs what is missing of the Debian packages these helpers use.
 x_install_dependencies() {
     scripts/install-dependencies.sh xvfb xdotool x11-utils imagemagick tesseract-ocr \
-        tesseract-ocr-fra python3 fonts-liberation
+        tesseract-ocr-fra python3 fonts-liberation dbus at-spi2-core python3-pyatspi
 }
 
 XVFB_PID=""
+DBUS_PID=""
+FOCUS_PID=""
 APP_PID=""
 SHOT_COUNT=0
 STEPS_PASSED=0
@@ -33,6 +36,13 @@ x_cleanup() {
         kill "$APP_PID" 2>/dev/null || true
         sleep 0.2
         kill -9 "$APP_PID" 2>/dev/null || true
+    fi
+    if [[ -n $FOCUS_PID ]]; then
+        kill "$FOCUS_PID" 2>/dev/null || true
+    fi
+    # The accessibility bus and its registry, started by the session bus, end with it.
+    if [[ -n $DBUS_PID ]]; then
+        kill "$DBUS_PID" 2>/dev/null || true
     fi
     if [[ -n $XVFB_PID ]] && kill -0 "$XVFB_PID" 2>/dev/null; then
         kill "$XVFB_PID" 2>/dev/null || true
@@ -105,12 +115,28 @@ x_start() {
     DISPLAY=":$(head -n 1 "$WORK_DIR/display")"
     export DISPLAY
     wait_until 10 xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
+    # A session bus of its own, on which the program and the screen reader's side find the
+    # accessibility bus; its sockets stay in the work folder, apart from any other session's.
+    export XDG_RUNTIME_DIR=$WORK_DIR/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK_DIR/dbus" ||
+        fail "no D-Bus session bus"
+    DBUS_PID=$(sed -n 2p "$WORK_DIR/dbus")
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK_DIR/dbus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
-# Starts `command...` on the X server, in its real window system, as a desktop would.
+# Starts `command...` on the X server, in its real window system, as a desktop would, with Qt's
+# accessibility bridge on as a running screen reader turns it on; then listens, as the screen
+# reader does, for what takes the focus.
 app_start() {
-    QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$@" >"$WORK_DIR/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 "$@" \
+        >"$WORK_DIR/program.log" 2>&1 &
     APP_PID=$!
+    : >"$WORK_DIR/focus.log"
+    scripts/lib/accessible.py --listen "$APP_PID" "$WORK_DIR/focus.log" \
+        2>"$WORK_DIR/listener.log" &
+    FOCUS_PID=$!
 }
 
 app_running() {
@@ -268,4 +294,47 @@ expect_text() {
 # Checks that window `id` carries the program's icon for the desktop to show.
 expect_icon() {
     [[ $(xprop -id "$1" _NET_WM_ICON) == *"Icon ("* ]] || fail "the window has no icon"
+}
+
+# What AT-SPI gives a screen reader of the window titled `title` (an extended regular expression):
+# one line per object shown, "role | name | description | text | state", a table followed by its
+# first cells as "cell ROW,COLUMN in TABLE | name | description" (scripts/lib/accessible.py).
+read_accessible() {
+    scripts/lib/accessible.py "$APP_PID" "$1"
+}
+
+# Checks that AT-SPI gives, in the window titled `title`, an object whose line holds `text`,
+# reading again until it does or `seconds` (5) pass; sets ACCESSIBLE to the first such line.
+ACCESSIBLE=""
+expect_accessible() {
+    local title=$1 text=$2 seconds=${3:-5} seen
+    local deadline=$((SECONDS + seconds))
+    until seen=$(read_accessible "$title" 2>&1) &&
+        ACCESSIBLE=$(TEXT=$text awk 'index($0, ENVIRON["TEXT"]) { print; exit }' <<<"$seen") &&
+        [[ -n $ACCESSIBLE ]]; do
+        ((SECONDS < deadline)) ||
+            fail "AT-SPI gives no \"$text\" in \"$title\"; it gives:"$'\n'"$seen"
+        sleep 0.2
+    done
+}
+
+# Checks that every text field and table that AT-SPI shows in the window titled `title` has a name.
+expect_named_fields() {
+    local seen unnamed
+    seen=$(read_accessible "$1") || fail "AT-SPI does not give the window \"$1\""
+    unnamed=$(awk -F ' [|] ' '($1 == "text" || $1 == "table") && $2 == ""' <<<"$seen")
+    [[ -z $unnamed ]] || fail "AT-SPI gives fields without a name in \"$1\": $unnamed"
+}
+
+# Checks that the last object to take the focus reads, as a screen reader hears it,
+# "role | name | description | text", waiting for it up to 5 seconds.
+expect_focus() {
+    local expected=$1 heard
+    local deadline=$((SECONDS + 5))
+    heard=$(tail -n 1 "$WORK_DIR/focus.log")
+    until [[ $heard == "$expected" ]]; do
+        ((SECONDS < deadline)) || fail "the focus reads \"$heard\", not \"$expected\""
+        sleep 0.1
+        heard=$(tail -n 1 "$WORK_DIR/focus.log")
+    done
 }
