@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -151,9 +152,12 @@ void DoubleClickOnARow(benchmark::State& state) {
         Information->Close();
         Tableau->DisplayStringGrid.SetRow(row);
         Settle();
-        const QPoint cell = view->visualRect(view->model()->index(row - 1, 1)).center();
+        QWidget* window = view->window();
+        const QPoint cell = view->viewport()->mapTo(
+            window, view->visualRect(view->model()->index(row - 1, 1)).center());
         state.ResumeTiming();
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        // Through the window system, which makes the second click a double-click.
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, cell);
         Settle();
     }
     if (!Information->Visible() || Information->Affichage.Line(0) != Tableau->NoteLines(row)[0]) {

@@ -11,15 +11,18 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStaticText>
+#include <QStyleHints>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -285,14 +288,34 @@ protected:
             }
             return true;
         }
+        if (event->type() == QEvent::MouseButtonPress && watched == viewport()) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            rowPressTime = OnARow(press) ? std::optional(press->timestamp()) : std::nullopt;
+        }
         if (event->type() == QEvent::MouseButtonDblClick && watched == viewport() &&
-            grid.OnDblClick) {
+            grid.OnDblClick && BothClicksOnARow(static_cast<QMouseEvent*>(event))) {
             RunHandler(grid.OnDblClick);
         }
         return QTableWidget::eventFilter(watched, event);
     }
 
 private:
+    bool OnARow(const QMouseEvent* click) const {
+        return indexAt(click->position().toPoint()).isValid();
+    }
+
+    /// Qt makes the second press of a double-click the double-click event itself, so the press
+    /// before it is its first click, when that came in time: a double-click begun elsewhere (on
+    /// COURS, whose first click opened this window under the pointer) is none of the grid's.
+    bool BothClicksOnARow(const QMouseEvent* secondClick) const {
+        const auto interval =
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        return rowPressTime.has_value() && OnARow(secondClick) &&
+               secondClick->timestamp() - *rowPressTime <= interval;
+    }
+
+    /// When the viewport's last press landed on a row.
+    std::optional<quint64> rowPressTime;
     TStringGrid& grid;
     bool shown = false;
     std::map<int, std::vector<Text>> waitingRows;

@@ -36,7 +36,7 @@ QTableView* GridView() {
 void DoubleClickCell(int row, int col) {
     QTableView* view = GridView();
     const QRect cell = view->visualRect(view->model()->index(row - 1, col));
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    DoubleClick(view->viewport(), cell.center());
 }
 
 /// A double-click on row `row`, scrolled into sight first.
@@ -226,40 +226,40 @@ TEST_P(CourseSpotTest, ADoubleClickShowsTheNoteOfTheRowUnderItOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spots, CourseSpotTest,
-    testing::Values(
-        SpotCase{"TitleRow",
-                 [] {
-                     QHeaderView* header = GridView()->horizontalHeader();
-                     for (int col = 0; col < 7; ++col) {
-                         const int x = header->sectionViewportPosition(col) + 5;
-                         QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                            QPoint(x, header->height() / 2));
-                     }
-                 },
-                 ""},
-        SpotCase{"FirstRow", [] { DoubleClickCell(1, 0); }, "Informations sur le verbe ABANDONNER"},
-        SpotCase{"LastRowAfterAWheelFling",
-                 [] {
-                     Wheel(Tableau->DisplayStringGrid, -1000);
-                     DoubleClickCell(209, 6);
-                 },
-                 "Informations sur le verbe VOLER (DéROBER)"},
-        // Below the last row nothing is under the pointer: the highlighted row's note shows.
-        SpotCase{"BelowTheLastRow",
-                 [] {
-                     Wheel(Tableau->DisplayStringGrid, -1000);
-                     QWidget* viewport = GridView()->viewport();
-                     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier,
-                                        QPoint(20, viewport->height() - 2));
-                 },
-                 "Informations sur le verbe VOLER (DéROBER)"},
-        SpotCase{"ScrollBar",
-                 [] {
-                     QScrollBar* bar = GridView()->verticalScrollBar();
-                     QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier,
-                                        QPoint(bar->width() / 2, bar->height() / 2));
-                 },
-                 ""}),
+    testing::Values(SpotCase{"TitleRow",
+                             [] {
+                                 QHeaderView* header = GridView()->horizontalHeader();
+                                 for (int col = 0; col < 7; ++col) {
+                                     const int x = header->sectionViewportPosition(col) + 5;
+                                     QTest::mouseDClick(header->viewport(), Qt::LeftButton,
+                                                        Qt::NoModifier,
+                                                        QPoint(x, header->height() / 2));
+                                 }
+                             },
+                             ""},
+                    SpotCase{"FirstRow", [] { DoubleClickCell(1, 0); },
+                             "Informations sur le verbe ABANDONNER"},
+                    SpotCase{"LastRowAfterAWheelFling",
+                             [] {
+                                 Wheel(Tableau->DisplayStringGrid, -1000);
+                                 DoubleClickCell(209, 6);
+                             },
+                             "Informations sur le verbe VOLER (DéROBER)"},
+                    // The last screenful ends with the last row: the table's bottom edge is on it.
+                    SpotCase{"BottomEdgeAfterAWheelFling",
+                             [] {
+                                 Wheel(Tableau->DisplayStringGrid, -1000);
+                                 QWidget* viewport = GridView()->viewport();
+                                 DoubleClick(viewport, QPoint(20, viewport->height() - 2));
+                             },
+                             "Informations sur le verbe VOLER (DéROBER)"},
+                    SpotCase{"ScrollBar",
+                             [] {
+                                 QScrollBar* bar = GridView()->verticalScrollBar();
+                                 QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                                    QPoint(bar->width() / 2, bar->height() / 2));
+                             },
+                             ""}),
     testcases::CaseName);
 
 TEST_F(CourseTableInputTest, AWheelFlungPastEitherEndStopsThere) {

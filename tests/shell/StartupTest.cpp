@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -215,6 +216,18 @@ TEST_F(MainMenuTest, ManuelAndInfoShowTheirTextsInTheOneInformationWindow) {
         EXPECT_EQ(about[static_cast<std::size_t>(empty)], "");
     }
     EXPECT_FALSE(Information->Affichage.LineIsBold(0));
+}
+
+TEST_F(MainMenuTest, ADoubleClickOnCoursOpensTheCourseTableAndNoNote) {
+    Board->Show();
+    QWidget* cours = Board->Cours.Widget();
+    const QPoint onCours = cours->mapToGlobal(cours->rect().center());
+    DoubleClickOnScreen(onCours, cours, Tableau->Widget());
+    EXPECT_TRUE(Tableau->Visible());
+    auto* view = static_cast<QTableWidget*>(Tableau->DisplayStringGrid.Widget());
+    ASSERT_TRUE(view->indexAt(view->viewport()->mapFromGlobal(onCours)).isValid())
+        << "the second click lands on a row of the table";
+    EXPECT_FALSE(Information->Visible());
 }
 
 TEST_F(MainMenuTest, CoursShowsTheCourseTable) {

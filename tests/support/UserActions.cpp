@@ -11,6 +11,23 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+/// A press and a release of the left button at `global`, given to `target`'s window as the
+/// window system gives them, so that Qt itself decides whether they end a double-click.
+void ClickThroughWindowSystem(QWidget* target, const QPoint& global, int timestamp) {
+    QWindow* window = target->window()->windowHandle();
+    const QPointF local = window->mapFromGlobal(QPointF(global));
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, timestamp);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
 
 void ClickOn(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
@@ -22,6 +39,19 @@ void ClickAt(QWidget* window, const QPoint& at) {
         target = window;
     }
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, at));
+}
+
+void DoubleClick(QWidget* widget, const QPoint& pos) {
+    DoubleClickOnScreen(widget->mapToGlobal(pos), widget, widget);
+}
+
+void DoubleClickOnScreen(const QPoint& global, QWidget* first, QWidget* second) {
+    // Clear of every click before, as QTest keeps its own clicks apart.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    ClickThroughWindowSystem(first, global, QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += 1;
+    ClickThroughWindowSystem(second, global, QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
 void TypeText(QWidget* widget, const QString& text) {

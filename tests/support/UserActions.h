@@ -13,6 +13,14 @@ void ClickOn(QWidget* widget);
 /// click, as when a user clicks again where a button has just been hidden.
 void ClickAt(QWidget* window, const QPoint& at);
 
+/// Double-clicks `widget` at `pos` (in its coordinates) through the window system, as a user's
+/// mouse does: the widget gets the first click's press and release, then the double-click.
+void DoubleClick(QWidget* widget, const QPoint& pos);
+
+/// Double-clicks at `global` on the screen: the first click goes to `first`'s window, the second,
+/// quickly after, to `second`'s (the window that the first click brought up under the pointer).
+void DoubleClickOnScreen(const QPoint& global, QWidget* first, QWidget* second);
+
 /// Types `text` key by key into `widget`, characters beyond Latin-1 (Arabic digits, emoji,
 /// combining accents) as the key events a keyboard layout or an input method sends.
 void TypeText(QWidget* widget, const QString& text);
