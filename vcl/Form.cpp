@@ -6,6 +6,7 @@
 #include "vcl/Control.h"
 #include "vcl/FormFont.h"
 #include "vcl/QtText.h"
+#include "vcl/RoleColours.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -86,9 +87,7 @@ TForm::TForm(int width, int height, const Text& caption) : widget(new FormWidget
     QAccessible::installFactory(AccessibleFormFactory);
     widget->setFont(FormFont());
     // The button face colour as background, from the palette so that dark themes stay readable.
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    widget->setPalette(palette);
+    KeepRoleColours(widget, {{QPalette::Window, QPalette::Button}});
     widget->setAutoFillBackground(true);
     widget->setFixedSize(width - FrameWidth, height - FrameHeight);
     SetCaption(caption);

@@ -3,6 +3,7 @@
 
 #include "vcl/Form.h"
 #include "vcl/QtText.h"
+#include "vcl/RoleColours.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -15,10 +16,8 @@ TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
       edit(static_cast<QTextEdit*>(Widget())) {
     edit->setAcceptRichText(false);
     // The tooltip colours of the desktop's palette, so the box stays readable on dark themes.
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
-    edit->setPalette(palette);
+    KeepRoleColours(
+        edit, {{QPalette::Base, QPalette::ToolTipBase}, {QPalette::Text, QPalette::ToolTipText}});
 }
 
 void TRichEdit::SetLines(const TStringList& lines) {

@@ -32,33 +32,33 @@ namespace {
 constexpr int GridLine = 1;
 constexpr int WheelNotchDelta = 120;
 
-/// Draws a cell as a grid cell: its background, its text left-aligned and clipped at the cell's
-/// edge, the selection's colours, the focus frame, and its grid lines. Qt's own drawing lays each
-/// text out twice and works out how to elide it, and draws grid lines pixel by pixel: for the
-/// course table's screenful, that took most of a millisecond. Here the texts are kept laid out,
-/// so a redraw only paints, and the lines are filled rectangles.
+/// Draws a cell as a grid cell: its background (the button face in a fixed column), its text
+/// left-aligned and clipped at the cell's edge, the selection's colours, the focus frame, and its
+/// grid lines, all in the colours of the palette of the moment. Qt's own drawing lays each text
+/// out twice and works out how to elide it, and draws grid lines pixel by pixel: for the course
+/// table's screenful, that took most of a millisecond. Here the texts are kept laid out, so a
+/// redraw only paints, and the lines are filled rectangles.
 class CellPainter : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CellPainter(QObject* parent, int fixedCols)
+        : QStyledItemDelegate(parent), fixedCols(fixedCols) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& full,
                const QModelIndex& index) const override {
         QStyleOptionViewItem option = full;
         option.rect = Inside(full.rect);
         const bool selected = option.state & QStyle::State_Selected;
+        const bool fixed = index.column() < fixedCols;
         const QPalette::ColorGroup group =
             option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
-        const QVariant background = index.data(Qt::BackgroundRole);
         if (selected) {
             painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-        } else if (background.canConvert<QBrush>()) {
-            painter->fillRect(option.rect, background.value<QBrush>());
+        } else if (fixed) {
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Button));
         }
-        const QVariant foreground = index.data(Qt::ForegroundRole);
-        painter->setPen(selected ? option.palette.color(group, QPalette::HighlightedText)
-                        : foreground.canConvert<QBrush>()
-                            ? foreground.value<QBrush>().color()
-                            : option.palette.color(group, QPalette::Text));
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText
+                                                    : fixed  ? QPalette::ButtonText
+                                                             : QPalette::Text));
         const QStaticText& text = LaidOut(index.data(Qt::DisplayRole).toString(), option.font);
         // Where Qt's own drawing puts the text, its rounding included.
         const int textTop =
@@ -121,6 +121,7 @@ private:
         return *found;
     }
 
+    int fixedCols;
     mutable QHash<QString, QStaticText> laidOut;
     mutable QFont laidOutFont;
 };
@@ -153,11 +154,10 @@ public:
         auto* cell = new QTableWidgetItem(text);
         const bool fixed = col < grid.options.FixedCols;
         cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (fixed) {
-            cell->setBackground(palette().button());
-            cell->setForeground(palette().buttonText());
-        } else if (const QString description = Description(TableRow(row)); !description.isEmpty()) {
-            cell->setData(Qt::AccessibleDescriptionRole, description);
+        if (!fixed) {
+            if (const QString description = Description(TableRow(row)); !description.isEmpty()) {
+                cell->setData(Qt::AccessibleDescriptionRole, description);
+            }
         }
         setItem(TableRow(row), col, cell);
     }
@@ -332,7 +332,7 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     // The cells draw the grid lines themselves.
     view->setShowGrid(false);
     view->setWordWrap(false);
-    view->setItemDelegate(new CellPainter(view));
+    view->setItemDelegate(new CellPainter(view, options.FixedCols));
     view->setCornerButtonEnabled(false);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
