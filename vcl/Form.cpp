@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm& form) : form(form) {}
@@ -124,9 +126,11 @@ void TForm::PlaceCentred() {
     if (screen == nullptr) {
         return;
     }
-    const QRect desktop = screen->availableGeometry();
-    widget->move(desktop.x() + (desktop.width() - Width()) / 2,
-                 desktop.y() + (desktop.height() - Height()) / 2);
+    // Centred in what the task bars leave of the screen; a window larger than that starts at its
+    // top left corner, so that its title bar stays on the screen.
+    const QRect area = screen->availableGeometry();
+    widget->move(area.x() + std::max(0, (area.width() - Width()) / 2),
+                 area.y() + std::max(0, (area.height() - Height()) / 2));
 }
 
 void TForm::Show() {

@@ -22,8 +22,11 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
 
 int main(int argc, char** argv) {
     // The one place that makes the graphical tests headless, however they are started: by ctest,
-    // by the sanitized run, by hand from a desktop, or to list them while building.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // by the sanitized run, by hand from a desktop, or to list them while building. A test may
+    // give the offscreen platform options of its own (a small screen).
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     standardHandler = qInstallMessageHandler(QuietOffscreenMessages);
     QApplication qtApplication(argc, argv);
     TApplication application(argc, argv);
