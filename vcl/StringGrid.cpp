@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +20,7 @@
 #include <QStyleHints>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -31,6 +34,9 @@ namespace {
 // The original grid's sizes leave out the one-pixel grid line that Qt counts inside a section.
 constexpr int GridLine = 1;
 constexpr int WheelNotchDelta = 120;
+/// Qt's own gap between a cell's edge and its text, and inside a line edit without a frame.
+constexpr int TextMargin = 3;
+constexpr int EditorTextMargin = 2;
 
 /// Draws a cell as a grid cell: its background (the button face in a fixed column), its text
 /// left-aligned and clipped at the cell's edge, the selection's colours, the focus frame, and its
@@ -101,8 +107,6 @@ private:
         return option.widget != nullptr ? option.widget->style() : QApplication::style();
     }
 
-    /// Qt's own gap between a cell's edge and its text.
-    static constexpr int TextMargin = 3;
     /// More distinct texts than a grid shows mean they are being typed: start afresh.
     static constexpr qsizetype MaxLaidOut = 4096;
 
@@ -288,6 +292,10 @@ protected:
             }
             return true;
         }
+        if (event->type() == QEvent::ToolTip && watched == viewport() &&
+            ShowCutText(static_cast<QHelpEvent*>(event))) {
+            return true;
+        }
         if (event->type() == QEvent::MouseButtonPress && watched == viewport()) {
             const auto* press = static_cast<QMouseEvent*>(event);
             rowPressTime = OnARow(press) ? std::optional(press->timestamp()) : std::nullopt;
@@ -300,6 +308,26 @@ protected:
     }
 
 private:
+    /// A cell too narrow for its text shows the whole text as a tooltip (a French meaning longer
+    /// than its column); over any other cell the grid's own hint, if it has one, shows.
+    bool ShowCutText(const QHelpEvent* help) {
+        const QModelIndex index = indexAt(help->pos());
+        if (!index.isValid()) {
+            return false;
+        }
+        const QRect cell = visualRect(index);
+        const auto* editor = qobject_cast<const QLineEdit*>(indexWidget(index));
+        const QString text = editor != nullptr ? editor->text() : index.data().toString();
+        const int room = editor != nullptr ? editor->contentsRect().width() - 2 * EditorTextMargin
+                                           : cell.width() - GridLine - TextMargin;
+        const QFontMetrics metrics(editor != nullptr ? editor->font() : font());
+        if (metrics.horizontalAdvance(text) <= room) {
+            return false;
+        }
+        QToolTip::showText(help->globalPos(), text, viewport(), cell);
+        return true;
+    }
+
     bool OnARow(const QMouseEvent* click) const {
         return indexAt(click->position().toPoint()).isValid();
     }

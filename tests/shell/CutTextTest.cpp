@@ -1,0 +1,135 @@
+// Texts wider than their cell, in the course table and both quiz grids: pointed at, a cut text
+// shows whole as a tooltip, and only a cut one.
+#include "quiz/Emploi.h"
+#include "quiz/Quizz.h"
+#include "shell/Cours.h"
+#include "shell/Verbes.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/ProgramFixture.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+/// The longest French meaning, 224 pixels wide in a column of 150.
+constexpr int LongMeaningRow = 156;
+const std::string LongMeaning = "refuser quelque chose, taire, cacher (la vérité)";
+
+/// The shipped catalogue with the verb of the longest meaning alone at level 1, so that a quiz at
+/// that level asks it.
+const Catalogue& LongMeaningAloneAtLevel1() {
+    static const Catalogue catalogue = [] {
+        std::string source;
+        for (auto [number, text] : ShippedCatalogue().Entries()) {
+            if (number >= 1 && number <= 209) {
+                text = text.substr(0, text.rfind(':') + 1) + (number == LongMeaningRow ? "1" : "3");
+            }
+            source += std::to_string(number) + "\t" + text + "\n";
+        }
+        return Catalogue::FromSource(source);
+    }();
+    return catalogue;
+}
+
+/// What a tooltip over cell (col, row) of `grid` shows, or "" when none shows: the widget under
+/// the pointer is asked first, then its parents, as Qt does when the pointer rests there.
+std::string ToolTipOver(const TStringGrid& grid, int col, int row) {
+    QToolTip::hideText();
+    for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait) {
+        QTest::qWait(10);
+    }
+    auto* view = static_cast<QTableWidget*>(grid.Widget());
+    const int tableRow = row - (view->horizontalHeader()->isVisible() ? 1 : 0);
+    const QModelIndex index = view->model()->index(tableRow, col);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QWidget* target = view->viewport()->childAt(at);
+    if (target == nullptr) {
+        target = view->viewport();
+    }
+    QHelpEvent event(QEvent::ToolTip, target->mapFrom(view->viewport(), at),
+                     view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+}
+
+struct CutCase {
+    std::string name;
+    /// What the learner does before pointing, once the quiz asks the long meaning.
+    std::function<void()> before;
+    std::function<const TStringGrid&()> grid;
+    int col;
+    int row;
+    std::string toolTip;
+};
+
+/// Test listings name a case by its name, not its bytes.
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CutTextTest : public ProgramFixture, public testing::WithParamInterface<CutCase> {
+protected:
+    void SetUp() override {
+        StartProgram(LongMeaningAloneAtLevel1());
+        ClickOn(Board->Cours.Widget());
+        driver.Then([](QWidget*) { ClickOn(ParametresQuizz->Confirmer.Widget()); });
+        ClickOn(Board->Quizz.Widget());
+        ClickOn(Interrogation->Suivant.Widget());
+    }
+
+    ModalDriver driver;
+};
+
+TEST_P(CutTextTest, ShowsWholeAsATooltipOnlyWhenCut) {
+    ASSERT_EQ(Interrogation->QuizzStringGrid.Cell(0, 1), LongMeaning);
+    GetParam().before();
+    EXPECT_EQ(ToolTipOver(GetParam().grid(), GetParam().col, GetParam().row), GetParam().toolTip);
+}
+
+const TStringGrid& CourseTable() {
+    return Tableau->DisplayStringGrid;
+}
+const TStringGrid& Question() {
+    return Interrogation->QuizzStringGrid;
+}
+const TStringGrid& Answer() {
+    return Interrogation->StringGridAnswer;
+}
+
+void Nothing() {}
+void Type(const char* text) {
+    QTest::keyClicks(Interrogation->Widget()->focusWidget(), text);
+}
+void ValidateAnEmptyAnswer() {
+    ClickOn(Interrogation->Valider.Widget());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CutTextTest,
+    testing::Values(CutCase{"CourseTableCutMeaning", Nothing, CourseTable, 0, LongMeaningRow,
+                            LongMeaning},
+                    CutCase{"CourseTableWholeMeaning", Nothing, CourseTable, 0, 3, ""},
+                    CutCase{"CourseTableWholeForm", Nothing, CourseTable, 1, LongMeaningRow, ""},
+                    CutCase{"QuestionCutMeaning", Nothing, Question, 0, 1, LongMeaning},
+                    // Over a whole text the question grid keeps its hint.
+                    CutCase{"QuestionWholeTypedForm", [] { Type("withhold"); }, Question, 1, 1,
+                            "Entrer le verbe"},
+                    CutCase{"QuestionCutTypedForm", [] { Type("withholdwithholdwithhold"); },
+                            Question, 1, 1, "withholdwithholdwithhold"},
+                    CutCase{"AnswerCutMeaning", ValidateAnEmptyAnswer, Answer, 0, 0, LongMeaning},
+                    CutCase{"AnswerWholeForm", ValidateAnEmptyAnswer, Answer, 1, 0, ""}),
+    [](const testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+
+}  // namespace
