@@ -2,6 +2,7 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/ApplicationHooks.h"
+#include "vcl/FormFont.h"
 #include "vcl/QtText.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ void ShowBox(QMessageBox::Icon icon, const Text& caption, const Text& message) {
                     QApplication::activeWindow());
     // A message may quote what the user typed ("'<b>20' n'est pas ..."): never read as markup.
     box.setTextFormat(Qt::PlainText);
+    // The forms' font, even when a platform theme gives the application a font of its own later.
+    box.setFont(FormFont());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }

@@ -1,12 +1,15 @@
-// The windows under the desktop's theme: a dark palette switched on while the program runs.
+// The windows under the desktop's theme: a dark palette switched on while the program runs, a
+// platform theme's own font.
 #include "quiz/Emploi.h"
 #include "quiz/Quizz.h"
 #include "shell/Cours.h"
 #include "shell/Info.h"
 #include "shell/Verbes.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -42,10 +45,12 @@ class DesktopThemeTest : public ProgramFixture {
 protected:
     void TearDown() override {
         QApplication::setPalette(lightPalette);
+        QApplication::setFont(programFont);
         ProgramFixture::TearDown();
     }
 
     const QPalette lightPalette = QApplication::palette();
+    const QFont programFont = QApplication::font();
 };
 
 TEST_F(DesktopThemeTest, ADarkPaletteSwitchedOnWhileRunningRepaintsEveryWindow) {
@@ -82,6 +87,30 @@ TEST_F(DesktopThemeTest, ADarkPaletteSwitchedOnWhileRunningRepaintsEveryWindow) 
     auto* question = static_cast<QTableWidget*>(Interrogation->QuizzStringGrid.Widget());
     const QRect meaning = question->visualRect(question->model()->index(0, 0));
     EXPECT_EQ(DrawnAt(question->viewport(), meaning.center()), dark.color(QPalette::Button));
+}
+
+/// A platform theme sets the application's font once the program has started.
+TEST_F(DesktopThemeTest, UnderAThemesOwnFontMessageBoxesKeepTheWindowsFont) {
+    QFont themeFont(QStringLiteral("DejaVu Serif"));
+    themeFont.setPixelSize(17);
+    QApplication::setFont(themeFont);
+    ModalDriver driver;
+    driver.Then([](QWidget*) {
+        ParametresQuizz->NombreQuestions.SetText("vingt");
+        ClickOn(ParametresQuizz->Confirmer.Widget());
+    });
+    ClickOn(Board->Quizz.Widget());
+    driver.Then([](QWidget*) {
+        ParametresQuizz->NombreQuestions.SetText("0");
+        ClickOn(ParametresQuizz->Confirmer.Widget());
+    });
+    ClickOn(Board->Quizz.Widget());
+    ClickOn(Interrogation->Suivant.Widget());
+
+    ASSERT_EQ(driver.Messages.size(), 2u) << "the refused count, then the end of the quiz";
+    for (const SeenMessage& message : driver.Messages) {
+        EXPECT_EQ(message.Font, DrawnFont(Board->Widget())) << message.Text;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -71,7 +72,8 @@ void ModalDriver::Poll() {
         seen.PlainText = box->textFormat() == Qt::PlainText;
         seen.Alert =
             QAccessible::queryAccessibleInterface(box)->role() == QAccessible::AlertMessage;
-        seen.Font = DrawnFont(box);
+        const auto* label = box->findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+        seen.Font = DrawnFont(label != nullptr ? static_cast<const QWidget*>(label) : box);
         QAbstractButton* ok = nullptr;
         for (QAbstractButton* button : box->buttons()) {
             seen.Buttons.push_back(button->text().toStdString());
