@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VERBES_PUBLISHER} <${VERBES_CONTACT_EMAIL}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are laid out for this font, metric-compatible with the one they were drawn with:
-# in another, the course table's titles "part. passé 1" and "part. passé 2" lose their digit.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The windows are laid out for the first, a font metric-compatible with the one they were drawn
+# with: in another, the course table's titles "part. passé 1" and "part. passé 2" lose their
+# digit. The second holds Qt's own texts in French (a text box's context menu), loaded at start-up.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)

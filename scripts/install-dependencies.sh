@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     git cmake ninja-build g++ clang-format shellcheck
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev googletest libbenchmark-dev
     fonts-liberation
     desktop-file-utils appstream dpkg-dev

@@ -38,6 +38,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
     fail "the package depends on \"$depends\", not on the Qt libraries"
 [[ $depends == *fonts-liberation* ]] ||
     fail "the package depends on \"$depends\", not on the font the windows are laid out for"
+[[ $depends == *qt6-translations-l10n* ]] ||
+    fail "the package depends on \"$depends\", not on Qt's French texts"
 
 step "lintian reports no error and no warning"
 lintian --fail-on error,warning "$deb" >"$WORK_DIR/lintian.log" 2>&1 ||

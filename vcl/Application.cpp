@@ -8,6 +8,8 @@
 #include "vcl/QtText.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 TApplication* Application = nullptr;
 
@@ -35,6 +37,13 @@ void TApplication::Initialize() {
     // It also spares start-up a font: Qt lays out a new text box in the default font first.
     QApplication::setFont(FormFont());
     QApplication::setWindowIcon(ProgramIcon());
+    // The texts Qt makes itself (a text box's context menu: "Copier", "Tout sélectionner"...) in
+    // French like the rest, whatever the desktop's language; Debian ships them apart from Qt.
+    qtTexts = std::make_unique<QTranslator>();
+    if (qtTexts->load(QStringLiteral("qtbase_fr"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTexts.get());
+    }
 }
 
 void TApplication::SetTitle(const Text& newTitle) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QApplication;
+class QTranslator;
 class TForm;
 
 class TApplication : public ApplicationHooks {
@@ -18,7 +19,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    /// Also gives every window the program's icon, embedded in the program in all its sizes.
+    /// Also gives every window the program's icon, embedded in the program in all its sizes, and
+    /// makes Qt's own texts French.
     void Initialize();
     void SetTitle(const Text& title);
     /// The desktop entry that starts the program ("org.example.verbes_irreguliers"), so that
@@ -42,6 +44,7 @@ private:
     void FormClosed(const TForm& form) override;
 
     std::unique_ptr<QApplication> ownApplication;
+    std::unique_ptr<QTranslator> qtTexts;
     TApplication* previous;
     Text title;
     TForm* mainForm = nullptr;

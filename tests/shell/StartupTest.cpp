@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -119,6 +123,35 @@ TEST(StartupTest, AFailureAtStartUpIsShownAndEndsTheProgram) {
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(driver.Messages.front().Caption, "Verbes irréguliers anglais");
     EXPECT_EQ(driver.Messages.front().Text, "catalogue illisible");
+}
+
+/// The entries of `menu` as shown, without their shortcut keys' marks and key names.
+std::vector<std::string> Entries(std::unique_ptr<QMenu> menu) {
+    std::vector<std::string> entries;
+    for (const QAction* action : menu->actions()) {
+        entries.push_back(
+            action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).toStdString());
+    }
+    return entries;
+}
+
+TEST(StartupTest, TheTextsQtMakesItselfAreFrench) {
+    std::vector<std::string> countMenu;
+    std::vector<std::string> manualMenu;
+    RunProgramWith(ShippedCatalogue, [&] {
+        countMenu = Entries(std::unique_ptr<QMenu>(
+            static_cast<QLineEdit*>(ParametresQuizz->NombreQuestions.Widget())
+                ->createStandardContextMenu()));
+        ClickOn(Board->Manuel.Widget());
+        manualMenu = Entries(std::unique_ptr<QMenu>(
+            static_cast<QTextEdit*>(Information->Affichage.Widget())->createStandardContextMenu()));
+        ClickOn(Board->Quitter.Widget());
+    });
+    EXPECT_EQ(countMenu,
+              (std::vector<std::string>{"Annuler", "Rétablir", "", "Couper", "Copier", "Coller",
+                                        "Supprimer", "", "Tout sélectionner"}));
+    EXPECT_EQ(manualMenu, (std::vector<std::string>{"Copier", "", "Tout sélectionner"}))
+        << "the read-only box of the manual";
 }
 
 TEST(StartupTest, EveryWindowCarriesTheProgramsIconInEachFrameSizeAndNamesItsDesktopEntry) {
