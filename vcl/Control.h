@@ -4,6 +4,8 @@
 
 #include "text/Text.h"
 
+#include <vector>
+
 class QWidget;
 class TForm;
 
@@ -39,9 +41,8 @@ public:
     void SetAccessibleDescription(const Text& description);
 
     QWidget* Widget() const { return widget; }
-    /// The widgets Tab visits inside the control, first and last (the control itself by default).
-    virtual QWidget* FirstTabWidget() const { return widget; }
-    virtual QWidget* LastTabWidget() const { return widget; }
+    /// The widgets Tab visits inside the control, in order (the control itself by default).
+    virtual std::vector<QWidget*> TabWidgets() const { return {widget}; }
 
 protected:
     /// Takes `widget`, already a child of the form, and places it.

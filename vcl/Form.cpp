@@ -171,12 +171,15 @@ void TForm::SetDialogRole() {
 }
 
 void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
-    const TControl* previous = nullptr;
+    std::vector<QWidget*> tabOrder;
     for (const TControl* control : controls) {
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous->LastTabWidget(), control->FirstTabWidget());
-        }
-        previous = control;
+        const std::vector<QWidget*> widgets = control->TabWidgets();
+        tabOrder.insert(tabOrder.end(), widgets.begin(), widgets.end());
+    }
+    // Qt moves one widget at a time behind another: a control's widgets (a grid's cells) are
+    // each moved, so that they stay together.
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
 }
 

@@ -535,16 +535,15 @@ void TStringGrid::WheelNotch(bool down) {
     SetRow(Row() + (down ? 1 : -1));
 }
 
-QWidget* TStringGrid::FirstTabWidget() const {
-    if (options.Editing) {
-        return view->cellWidget(0, options.FixedCols);
+std::vector<QWidget*> TStringGrid::TabWidgets() const {
+    if (!options.Editing) {
+        return {view};
     }
-    return view;
-}
-
-QWidget* TStringGrid::LastTabWidget() const {
-    if (options.Editing) {
-        return view->cellWidget(view->rowCount() - 1, ColCount() - 1);
+    std::vector<QWidget*> editors;
+    for (int tableRow = 0; tableRow < view->rowCount(); ++tableRow) {
+        for (int col = options.FixedCols; col < ColCount(); ++col) {
+            editors.push_back(view->cellWidget(tableRow, col));
+        }
     }
-    return view;
+    return editors;
 }

@@ -62,8 +62,8 @@ public:
     std::function<void()> OnMouseWheelDown;
     std::function<void()> OnMouseWheelUp;
 
-    QWidget* FirstTabWidget() const override;
-    QWidget* LastTabWidget() const override;
+    /// Row by row, the cells that take typing; the grid itself when none does.
+    std::vector<QWidget*> TabWidgets() const override;
 
 private:
     friend class GridView;
