@@ -112,6 +112,8 @@ void TInterrogation::StartQuiz() {
     ResetQuiz();
     ClearAnswer();
     Show();
+    // DEBUT, the one thing to press, takes the focus from the first cell, for Enter and for a
+    // screen reader.
     Suivant.SetFocus();
 }
 

@@ -42,6 +42,8 @@ TTableau::TTableau(const Catalogue& catalogue)
     DisplayStringGrid.OnMouseWheelDown = [this] { DisplayStringGridMouseWheelDown(); };
     DisplayStringGrid.OnMouseWheelUp = [this] { DisplayStringGridMouseWheelUp(); };
     Fermer.OnClick = [this] { FermerClick(); };
+    // The order the controls were made in, so that the table has the focus when it opens.
+    SetTabOrder({&DisplayStringGrid, &Fermer});
 
     const LoadedCatalogue loaded =
         LoadCatalogue(catalogue, [](int number) { ShowWarningBox(LoadWarningText(number)); });

@@ -133,8 +133,22 @@ void TForm::PlaceCentred() {
                  area.y() + std::max(0, (area.height() - Height()) / 2));
 }
 
+void TForm::FocusFirstTabStop() {
+    if (widget->isVisible()) {
+        return;
+    }
+    const auto first = std::find_if(tabOrder.begin(), tabOrder.end(), [this](QWidget* control) {
+        return (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && control->isEnabled() &&
+               control->isVisibleTo(widget);
+    });
+    if (first != tabOrder.end()) {
+        (*first)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 void TForm::Show() {
     PlaceCentred();
+    FocusFirstTabStop();
     widget->show();
     widget->raise();
     widget->activateWindow();
@@ -146,6 +160,7 @@ void TForm::ShowModal() {
     }
     inModalLoop = true;
     PlaceCentred();
+    FocusFirstTabStop();
     widget->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     widget->onHidden = [&loop] { loop.quit(); };
@@ -171,7 +186,7 @@ void TForm::SetDialogRole() {
 }
 
 void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
-    std::vector<QWidget*> tabOrder;
+    tabOrder.clear();
     for (const TControl* control : controls) {
         const std::vector<QWidget*> widgets = control->TabWidgets();
         tabOrder.insert(tabOrder.end(), widgets.begin(), widgets.end());

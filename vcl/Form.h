@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QWidget;
 class TControl;
@@ -41,7 +42,8 @@ public:
     /// Tells assistive technology that the form is a dialog, not a window; it looks the same.
     void SetDialogRole();
 
-    /// The controls in the order Tab visits them.
+    /// The controls in the order Tab visits them; each time the form opens, its focus starts on
+    /// the first of them that takes it.
     void SetTabOrder(std::initializer_list<const TControl*> controls);
 
     /// The window itself, the parent of the form's controls.
@@ -50,8 +52,10 @@ public:
 private:
     friend class FormWidget;
     void PlaceCentred();
+    void FocusFirstTabStop();
 
     FormWidget* widget;
+    std::vector<QWidget*> tabOrder;
     bool placed = false;
     bool inModalLoop = false;
 };

@@ -1,4 +1,5 @@
-// The keyboard, as the desktop has it: Tab keeps a window's stated order.
+// The keyboard, as the desktop has it: a window opens with the focus on the first control of its
+// tab order, and Tab keeps that order.
 #include "quiz/Emploi.h"
 #include "quiz/Quizz.h"
 #include "shell/Cours.h"
@@ -43,6 +44,29 @@ public:
 
     ModalDriver driver;
 };
+
+TEST_F(KeyboardTest, EachWindowOpensWithTheFocusOnTheFirstControlOfItsTabOrder) {
+    EXPECT_EQ(Board->Widget()->focusWidget(), Board->Quitter.Widget());
+    ClickOn(Board->Manuel.Widget());
+    EXPECT_EQ(Information->Widget()->focusWidget(), Information->Fermer.Widget());
+
+    QWidget* dialogFocus = nullptr;
+    InTheDialog([&] {
+        dialogFocus = ParametresQuizz->Widget()->focusWidget();
+        ClickOn(ParametresQuizz->Confirmer.Widget());
+    });
+    EXPECT_EQ(dialogFocus, ParametresQuizz->Confirmer.Widget()) << "the panel takes no focus";
+    // A new quiz then moves the focus on to DEBUT.
+    EXPECT_EQ(Interrogation->Widget()->focusWidget(), Interrogation->Suivant.Widget());
+
+    // Opened again, a window starts afresh, not on the FERMER that closed it.
+    ClickOn(Board->Cours.Widget());
+    ClickOn(Tableau->Fermer.Widget());
+    ASSERT_FALSE(Tableau->Visible());
+    ASSERT_EQ(Tableau->Widget()->focusWidget(), Tableau->Fermer.Widget()) << "the click focused it";
+    ClickOn(Board->Cours.Widget());
+    EXPECT_EQ(Tableau->Widget()->focusWidget(), Tableau->DisplayStringGrid.Widget());
+}
 
 TEST_F(KeyboardTest, TabKeepsTheQuizWindowsStatedOrderOnceTheAnswerShows) {
     AskAVerb();
