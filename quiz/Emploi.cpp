@@ -21,6 +21,9 @@ TParametresQuizz::TParametresQuizz()
     Annuler.OnClick = [this] { AnnulerClick(); };
     SetTabOrder({&PanelNiveau, &Confirmer, &Annuler, &PremierNiveau, &DeuxiemeNiveau,
                  &TroisiemeNiveau, &NombreQuestions});
+    // Enter confirms as OK does, wherever the focus is but on ANNULER; Escape cancels.
+    SetEnterButton(Confirmer);
+    SetCancelButton(Annuler);
 }
 
 void TParametresQuizz::ConfirmerClick() {

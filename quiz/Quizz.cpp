@@ -72,6 +72,7 @@ TInterrogation::TInterrogation(const Catalogue& catalogue, SecondsSource seconds
     Fermer.OnClick = [this] { FermerClick(); };
     SetTabOrder({&QuizzStringGrid, &Fermer, &Score, &Valider, &Status, &Suivant, &StringGridAnswer,
                  &ScoreDisplay, &Total});
+    SetCancelButton(Fermer);
 
     const std::vector<Text> titles = SplitFields(catalogue.EntryText(catalogue::HeaderEntry), 6);
     for (int c = 0; c < RowColumns; ++c) {

@@ -42,8 +42,11 @@ TTableau::TTableau(const Catalogue& catalogue)
     DisplayStringGrid.OnMouseWheelDown = [this] { DisplayStringGridMouseWheelDown(); };
     DisplayStringGrid.OnMouseWheelUp = [this] { DisplayStringGridMouseWheelUp(); };
     Fermer.OnClick = [this] { FermerClick(); };
+    // Enter on a row opens its note, as a double-click does.
+    DisplayStringGrid.OnEnterKey = [this] { DisplayStringGridDblClick(); };
     // The order the controls were made in, so that the table has the focus when it opens.
     SetTabOrder({&DisplayStringGrid, &Fermer});
+    SetCancelButton(Fermer);
 
     const LoadedCatalogue loaded =
         LoadCatalogue(catalogue, [](int number) { ShowWarningBox(LoadWarningText(number)); });

@@ -13,6 +13,7 @@ TInformation::TInformation()
     Affichage.SetAccessibleName("Information");
     Fermer.OnClick = [this] { FermerClick(); };
     SetTabOrder({&Fermer, &Affichage});
+    SetCancelButton(Fermer);
 }
 
 void TInformation::ShowInformation(const TStringList& lines, bool boldTitle) {

@@ -3,6 +3,7 @@
 #include "vcl/Form.h"
 
 #include "vcl/ApplicationHooks.h"
+#include "vcl/Button.h"
 #include "vcl/Control.h"
 #include "vcl/FormFont.h"
 #include "vcl/QtText.h"
@@ -33,20 +34,18 @@ protected:
         NotifyFormClosed(form);
     }
 
-    // Enter presses the form's default button, when one is shown; Escape closes a modal form,
-    // as its close box would.
+    // The desktop's keys: Enter presses the focused button, else the shown default button, else
+    // the form's Enter button; Escape presses the form's cancel button.
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape && form.inModalLoop) {
-            close();
-            return;
+        QPushButton* pressed = nullptr;
+        if (event->key() == Qt::Key_Escape) {
+            pressed = Usable(form.cancelButton);
+        } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            pressed = EnterButton();
         }
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            for (QPushButton* button : findChildren<QPushButton*>()) {
-                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-                    button->click();
-                    return;
-                }
-            }
+        if (pressed != nullptr) {
+            pressed->click();
+            return;
         }
         QWidget::keyPressEvent(event);
     }
@@ -59,6 +58,22 @@ protected:
     }
 
 private:
+    static QPushButton* Usable(QPushButton* button) {
+        return button != nullptr && button->isVisible() && button->isEnabled() ? button : nullptr;
+    }
+
+    QPushButton* EnterButton() const {
+        if (QPushButton* focused = Usable(qobject_cast<QPushButton*>(focusWidget()))) {
+            return focused;
+        }
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && Usable(button) != nullptr) {
+                return button;
+            }
+        }
+        return Usable(form.enterButton);
+    }
+
     TForm& form;
 };
 
@@ -196,6 +211,14 @@ void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+}
+
+void TForm::SetCancelButton(const TButton& button) {
+    cancelButton = static_cast<QPushButton*>(button.Widget());
+}
+
+void TForm::SetEnterButton(const TButton& button) {
+    enterButton = static_cast<QPushButton*>(button.Widget());
 }
 
 QWidget* TForm::Widget() const {

@@ -8,7 +8,9 @@
 #include <initializer_list>
 #include <vector>
 
+class QPushButton;
 class QWidget;
+class TButton;
 class TControl;
 class FormWidget;
 
@@ -45,6 +47,11 @@ public:
     /// The controls in the order Tab visits them; each time the form opens, its focus starts on
     /// the first of them that takes it.
     void SetTabOrder(std::initializer_list<const TControl*> controls);
+    /// The button that Escape presses: its window's FERMER, a dialog's cancel.
+    void SetCancelButton(const TButton& button);
+    /// The button that Enter presses when the focus is on no button and no default button shows
+    /// (a dialog's OK whose Default flag says instead whether the user confirmed).
+    void SetEnterButton(const TButton& button);
 
     /// The window itself, the parent of the form's controls.
     QWidget* Widget() const;
@@ -56,6 +63,8 @@ private:
 
     FormWidget* widget;
     std::vector<QWidget*> tabOrder;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* enterButton = nullptr;
     bool placed = false;
     bool inModalLoop = false;
 };

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -261,6 +262,14 @@ public:
     int wheelRemainder = 0;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && grid.OnEnterKey) {
+            RunHandler(grid.OnEnterKey);
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Show) {
             shown = true;

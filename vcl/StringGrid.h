@@ -62,6 +62,9 @@ public:
     std::function<void()> OnMouseWheelDown;
     std::function<void()> OnMouseWheelUp;
 
+    /// Enter pressed in a grid without editing (on the course table, it opens the row's note).
+    std::function<void()> OnEnterKey;
+
     /// Row by row, the cells that take typing; the grid itself when none does.
     std::vector<QWidget*> TabWidgets() const override;
 

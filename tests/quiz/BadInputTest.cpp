@@ -219,7 +219,8 @@ public:
         return forms;
     }
 
-    /// Types `forms` cell after cell with Tab, leaving the cells that show " N/A" as they are.
+    /// Types `forms` cell after cell with Tab between them (after the last one, Tab would lead
+    /// to FERMER), leaving the cells that show " N/A" as they are.
     void TypeForms(const std::vector<QString>& forms, int pastedColumn = 0) {
         for (std::size_t c = 0; c < forms.size(); ++c) {
             QWidget* cell = Interrogation->Widget()->focusWidget();
@@ -229,7 +230,9 @@ public:
             } else if (!forms[c].isEmpty()) {
                 TypeText(cell, forms[c]);
             }
-            QTest::keyClick(cell, Qt::Key_Tab);
+            if (c + 1 < forms.size()) {
+                QTest::keyClick(cell, Qt::Key_Tab);
+            }
         }
     }
 };
@@ -368,21 +371,21 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Press(Qt::Key_Space);
                   },
                   true, "VALIDER", "", 2, 2, NoMessage},
-        // Enter goes on whichever control has the focus, FERMER included (Tab leads there from
-        // the last form); Space presses the focused button.
+        // Enter and Space press the focused button: on FERMER (Tab leads there from the last
+        // form), they close the window and leave the answer unjudged.
         ClickCase{"EnterOnTheFocusedFermer",
                   [](BadInputTest& t) {
                       t.TabToFermer();
                       t.Press(Qt::Key_Return);
                   },
-                  true, "SUIVANT", " ERREUR", 1, 2, NoMessage},
+                  false, "VALIDER", "", 1, 3, NoMessage},
         ClickCase{"SpaceOnTheFocusedFermer",
                   [](BadInputTest& t) {
                       t.TabToFermer();
                       t.Press(Qt::Key_Space);
                   },
                   false, "VALIDER", "", 1, 3, NoMessage},
-        ClickCase{"EscapeInTheQuizWindow", [](BadInputTest& t) { t.Press(Qt::Key_Escape); }, true,
+        ClickCase{"EscapeInTheQuizWindow", [](BadInputTest& t) { t.Press(Qt::Key_Escape); }, false,
                   "VALIDER", "", 1, 3, NoMessage},
         ClickCase{"QuizzWhileAsking", [](BadInputTest& t) { t.OpenQuiz("5"); }, true, "DEBUT", "",
                   0, 5, NoMessage},

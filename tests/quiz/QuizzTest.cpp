@@ -45,7 +45,8 @@ protected:
     }
 
     /// Types the five forms as a user would: into the cell the window put the cursor in, Tab
-    /// between cells; a cell meant to keep " N/A" is passed over with Tab.
+    /// between cells (after the last one, Tab would lead to FERMER); a cell meant to keep " N/A"
+    /// is passed over with Tab.
     void TypeAnswer(const std::vector<std::string>& forms) {
         for (const std::string& form : forms) {
             // The window's own focus: the offscreen platform activates windows lazily.
@@ -54,7 +55,9 @@ protected:
             if (form != NoForm) {
                 QTest::keyClicks(cell, QString::fromStdString(form));
             }
-            QTest::keyClick(cell, Qt::Key_Tab);
+            if (&form != &forms.back()) {
+                QTest::keyClick(cell, Qt::Key_Tab);
+            }
         }
     }
 

@@ -216,7 +216,8 @@ protected:
     /// window's own focus: the offscreen platform activates windows lazily).
     Reading Focused() const { return Read(Interrogation->Widget()->focusWidget()); }
 
-    /// Types the current verb's forms, Tab between cells; a form it lacks keeps its " N/A".
+    /// Types the current verb's forms, Tab between cells (after the last one, Tab would lead to
+    /// FERMER); a form it lacks keeps its " N/A".
     void TypeAnswer(bool right) {
         const VerbRecord& verb =
             Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
@@ -226,7 +227,9 @@ protected:
             if (!form.empty()) {
                 QTest::keyClicks(cell, QString::fromStdString(form));
             }
-            QTest::keyClick(cell, Qt::Key_Tab);
+            if (c < 5) {
+                QTest::keyClick(cell, Qt::Key_Tab);
+            }
         }
     }
 
