@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The built program in a real window, used as a learner would: mouse clicks and key presses on an
 # X server of its own (Xvfb), through the main menu, the course table and a note, the manual, the
-# about text and a two-question quiz, to QUITTER. What it can see from outside (the windows shown,
-# their titles, what they read, the program's exit) is checked at each step, with what a screen
-# reader gets of it through AT-SPI (the windows' roles, the controls' names and descriptions, what
-# takes the focus, the tables' cells), so that the quiz can be played by ear too; each step's
-# screen is saved in build/real-window/ (and the main ones, window alone, in $WINDOW_SHOTS_DIR when set;
+# about text and a two-question quiz, to QUITTER; then started again and ended with Enter alone.
+# What it can see from outside (the windows shown, their titles, what they read, the program's
+# exit) is checked at each step, with what a screen reader gets of it through AT-SPI (the windows'
+# roles, the controls' names and descriptions, what takes the focus, the tables' cells), so that
+# the quiz can be played by ear too; each step's screen is saved in build/real-window/ (and the
+# main ones, window alone, in $WINDOW_SHOTS_DIR when set;
 # $PROGRAM_WRAPPER, when set, is a command that starts the program: scripts/screenshots.sh uses both).
 # Usage: scripts/test-real-window.sh [program]   (default: build/shell/verbes-irreguliers)
 set -euo pipefail
@@ -34,7 +35,7 @@ endTitle='Verbes irréguliers anglais'
 menuCours=(60 48) menuManuel=(204 28) menuInfo=(204 68) menuQuizz=(348 48) menuQuitter=(204 108)
 tableRow3=(60 68) tableFirstMeaning=(10 26 148 16) tableFermer=(300 476)
 informationText=(10 18 373 173) informationFermer=(196 224)
-dialogCount=(212 26) dialogOk=(188 68)
+dialogCount=(212 26)
 quizValiderOrSuivant=(128 136) quizButton=(10 122 237 29) quizMeaning=(10 39 148 18)
 quizStatus=(700 82 72 22) answerInfinitive=(161 81 100 20)
 
@@ -112,14 +113,14 @@ expect_accessible "$tableTitle" "cell 0,0 in Tableau des verbes irréguliers | a
 expect_named_fields "$tableTitle"
 shot course-table "$table"
 
-step "a double-click on the row of \"aller\" shows its note"
+step "a double-click on the row of \"aller\" shows its note; Escape closes it"
 double_click "$table" "${tableRow3[@]}"
 wait_window "$informationTitle"
 information=$WINDOW
 expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
 expect_accessible "$informationTitle" "text | Information |  | Informations sur le verbe ALLER\n"
 shot note "$information"
-click "$information" "${informationFermer[@]}"
+press Escape
 wait_hidden "$information"
 click "$table" "${tableFermer[@]}"
 wait_hidden "$table"
@@ -161,8 +162,8 @@ expect_accessible "$dialogTitle" "text | Questions |  | 2 | focused"
 expect_named_fields "$dialogTitle"
 shot dialog "$dialog"
 
-step "OK opens the quiz, DEBUT asks a first verb"
-click "$dialog" "${dialogOk[@]}"
+step "Enter on the keypad in the count box confirms as OK does, DEBUT asks a first verb"
+press KP_Enter
 wait_hidden "$dialog"
 wait_window "$quizTitle"
 quiz=$WINDOW
@@ -224,5 +225,11 @@ expect_only_shown "$menu"
 
 step "QUITTER ends the program"
 click "$menu" "${menuQuitter[@]}"
+app_wait_exit 10
+
+step "started again, the main menu has the focus on QUITTER, the first of its tab order: Enter ends it"
+app_start "${wrapper[@]}" "$program"
+wait_window "$menuTitle" 30
+press Return
 app_wait_exit 10
 finish
