@@ -5,6 +5,7 @@
 #include "shell/Cours.h"
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
@@ -17,10 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 namespace {
+
+using testcases::PrintTo;
 
 /// The longest French meaning, 224 pixels wide in a column of 150.
 constexpr int LongMeaningRow = 156;
@@ -74,11 +76,6 @@ struct CutCase {
     std::string toolTip;
 };
 
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const CutCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class CutTextTest : public ProgramFixture, public testing::WithParamInterface<CutCase> {
 protected:
     void SetUp() override {
@@ -130,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                             Question, 1, 1, "withholdwithholdwithhold"},
                     CutCase{"AnswerCutMeaning", ValidateAnEmptyAnswer, Answer, 0, 0, LongMeaning},
                     CutCase{"AnswerWholeForm", ValidateAnEmptyAnswer, Answer, 1, 0, ""}),
-    [](const testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/Info.h"
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <QTest>
@@ -15,12 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using testcases::PrintTo;
 
 /// Presses `key` where `form` has its focus, as a user's keyboard does.
 void Press(const TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -78,11 +80,6 @@ struct KeyCase {
     std::function<void(KeyboardTest&)> keys;
     std::vector<std::string> shown;
 };
-
-/// Test listings name a case by its name, not its bytes.
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class KeyTest : public KeyboardTest, public testing::WithParamInterface<KeyCase> {};
 
@@ -203,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"EscapeInTheMainMenu",
                             [](KeyboardTest&) { Press(*Board, Qt::Key_Escape); },
                             {"Board"}}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+    testcases::CaseName);
 
 TEST_F(KeyboardTest, EnterOnARowOfTheCourseTableOpensItsNote) {
     ClickOn(Board->Cours.Widget());
