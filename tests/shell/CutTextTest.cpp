@@ -7,6 +7,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QHeaderView>
