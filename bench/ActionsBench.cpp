@@ -140,13 +140,26 @@ int RowWithTheLongestNote() {
     return longest;
 }
 
-/// The information window is closed before each action, so each one shows it again.
+/// A press and a release of the left button at `at` in `window`, given as the window system gives
+/// them at `time`: Qt itself makes a second click soon after the first a double-click.
+void ClickThroughWindowSystem(QWindow* window, const QPoint& at, int time) {
+    const QPointF global = window->mapToGlobal(QPointF(at));
+    qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, time);
+    qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, time);
+}
+
+/// Timed from the second click, which makes the double-click. The information window is closed
+/// before each action, so each one shows it again.
 void DoubleClickOnARow(benchmark::State& state) {
     const auto windows = StartedProgram();
     ClickOn(Board->Cours);
     Settle();
     const int row = RowWithTheLongestNote();
     auto* view = static_cast<QAbstractItemView*>(Tableau->DisplayStringGrid.Widget());
+    // Clicks a second apart, each double-click's two a millisecond apart.
+    int time = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Information->Close();
@@ -155,9 +168,11 @@ void DoubleClickOnARow(benchmark::State& state) {
         QWidget* window = view->window();
         const QPoint cell = view->viewport()->mapTo(
             window, view->visualRect(view->model()->index(row - 1, 1)).center());
+        time += 1000;
+        ClickThroughWindowSystem(window->windowHandle(), cell, time);
+        Settle();
         state.ResumeTiming();
-        // Through the window system, which makes the second click a double-click.
-        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, cell);
+        ClickThroughWindowSystem(window->windowHandle(), cell, time + 1);
         Settle();
     }
     if (!Information->Visible() || Information->Affichage.Line(0) != Tableau->NoteLines(row)[0]) {
