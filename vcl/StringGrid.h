@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
+class GridCells;
 class GridView;
 
 struct TGridOptions {
@@ -27,9 +29,10 @@ public:
     /// The text of cell (column, row); row 0 is the title row when the grid has one.
     Text Cell(int col, int row) const;
     void SetCell(int col, int row, const Text& text);
-    /// Sets cells 0, 1... of row `row` to `texts`; before the grid first shows, a data row waits
-    /// as plain texts and becomes cells when the grid shows.
-    void SetCells(int row, std::span<const Text> texts);
+    /// Sets cells `firstCol`, `firstCol` + 1... of row `row` to `texts`, as far as the row goes.
+    void SetCells(int row, std::span<const Text> texts, int firstCol = 0);
+    /// The texts of row `row`, from column 0.
+    std::vector<Text> Cells(int row) const;
 
     int ColCount() const;
     int RowCount() const;
@@ -69,9 +72,10 @@ public:
     std::vector<QWidget*> TabWidgets() const override;
 
 private:
-    friend class GridView;
+    void AddEditors(int fromViewRow);
     void WheelNotch(bool down);
 
     GridView* view;
+    GridCells* cells;
     TGridOptions options;
 };

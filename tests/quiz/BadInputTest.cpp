@@ -10,7 +10,7 @@
 #include "tests/support/UserActions.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -330,13 +330,13 @@ TEST_P(ClickInputTest, LeavesTheQuizInAStateItCanShow) {
 }
 
 void DoubleClickEverywhere(const TStringGrid& grid) {
-    auto* view = static_cast<QTableWidget*>(grid.Widget());
+    auto* view = static_cast<QTableView*>(grid.Widget());
     if (view->horizontalHeader()->isVisible()) {
         QTest::mouseDClick(view->horizontalHeader()->viewport(), Qt::LeftButton);
     }
     for (int col = 0; col < 6; ++col) {
         const QRect cell = view->visualRect(view->model()->index(0, col));
-        QWidget* editor = view->cellWidget(0, col);
+        QWidget* editor = view->indexWidget(view->model()->index(0, col));
         QTest::mouseDClick(editor != nullptr ? editor : view->viewport(), Qt::LeftButton,
                            Qt::NoModifier, editor != nullptr ? QPoint(4, 4) : cell.center());
     }

@@ -1,12 +1,14 @@
-// The string grid on a form of its own: rows given before it first shows, how it draws cells, and
-// what assistive technology reads of them.
+// The string grid on a form of its own: rows given before it first shows, typed cells, how it
+// draws cells, and what assistive technology reads of them.
 #include "vcl/StringGrid.h"
 
+#include "tests/support/UserActions.h"
 #include "vcl/Form.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -22,14 +24,12 @@
 namespace {
 
 TGridOptions TitledGrid(bool editing = false) {
-    TGridOptions options;
-    options.ColCount = 3;
-    options.RowCount = 4;
-    options.FixedRows = 1;
-    options.FixedCols = 0;
-    options.DefaultRowHeight = 16;
-    options.Editing = editing;
-    return options;
+    return {.ColCount = 3,
+            .RowCount = 4,
+            .FixedRows = 1,
+            .FixedCols = editing ? 1 : 0,
+            .DefaultRowHeight = 16,
+            .Editing = editing};
 }
 
 class StringGridTest : public testing::Test {
@@ -68,7 +68,7 @@ TEST_F(StringGridTest, RowsGivenBeforeTheGridShowsReadTheSameAfterwards) {
     EXPECT_EQ(Row(1), (std::vector<std::string>{"aller", "go", "1"}));
     EXPECT_EQ(Row(2), (std::vector<std::string>{"oser", "", ""}));
     EXPECT_EQ(View()->model()->index(0, 1).data().toString().toStdString(), "go")
-        << "the shown table holds the rows as Qt items";
+        << "the view shows the rows";
 }
 
 TEST_F(StringGridTest, ACellOrARowCountChangedBeforeTheGridShowsKeepsTheOtherRows) {
@@ -117,31 +117,18 @@ TEST_F(StringGridTest, ACellShowsItsTextInsideItsGridLines) {
     EXPECT_EQ(PixelsOtherThan(image, empty, base), 0) << "an empty cell stays blank";
 }
 
-TEST(EditingGridTest, EditorsLeaveTheGridLinesShowing) {
-    TForm form(320, 160, "Grille");
-    TStringGrid grid(form, 8, 8, 300, 100, TitledGrid(true));
-    form.Show();
-    QApplication::processEvents();
-    auto* view = static_cast<QTableView*>(grid.Widget());
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        const QWidget* editor = view->indexWidget(view->model()->index(0, col));
-        ASSERT_NE(editor, nullptr);
-        const QRect cell = view->visualRect(view->model()->index(0, col));
-        EXPECT_LT(editor->geometry().right(), cell.right()) << col;
-        EXPECT_LT(editor->geometry().bottom(), cell.bottom()) << col;
-    }
-}
-
-class EditingGridReadingTest : public testing::Test {
+class EditingGridTest : public testing::Test {
 protected:
     void SetUp() override {
         grid.SetHint("Entrer le verbe", false);
         grid.SetColAccessibleName(1, "infinitif");
+        form.Show();
+        QApplication::processEvents();
     }
 
-    QWidget* Editor(int tableRow, int col) const {
-        auto* view = static_cast<QTableView*>(grid.Widget());
-        return view->indexWidget(view->model()->index(tableRow, col));
+    QTableView* View() const { return static_cast<QTableView*>(grid.Widget()); }
+    QLineEdit* Editor(int tableRow, int col) const {
+        return qobject_cast<QLineEdit*>(View()->indexWidget(View()->model()->index(tableRow, col)));
     }
 
     /// The name and the description of cell (col, tableRow), found by exploring the table.
@@ -163,7 +150,36 @@ protected:
     TStringGrid grid{form, 8, 8, 300, 100, TitledGrid(true)};
 };
 
-TEST_F(EditingGridReadingTest, ACellReadsWhatWasTypedOrSetInItsEditor) {
+TEST_F(EditingGridTest, EditorsLeaveTheGridLinesShowing) {
+    QTableView* view = View();
+    for (int col = 1; col < grid.ColCount(); ++col) {
+        const QWidget* editor = Editor(0, col);
+        ASSERT_NE(editor, nullptr);
+        const QRect cell = view->visualRect(view->model()->index(0, col));
+        EXPECT_LT(editor->geometry().right(), cell.right()) << col;
+        EXPECT_LT(editor->geometry().bottom(), cell.bottom()) << col;
+    }
+}
+
+TEST_F(EditingGridTest, WhatIsTypedIsTheCellsTextAndWhatIsSetShowsInTheEditor) {
+    grid.SetCells(1, std::vector<Text>{"aller", "", "x"});
+    TypeText(Editor(0, 1), QStringLiteral("gö"));
+    EXPECT_EQ(grid.Cell(1, 1), "gö");
+    EXPECT_EQ(grid.Cells(1), (std::vector<std::string>{"aller", "gö", "x"}));
+
+    grid.SetCells(1, std::vector<Text>{"went"}, 2);
+    EXPECT_EQ(Editor(0, 2)->text(), QStringLiteral("went"));
+    EXPECT_EQ(Editor(0, 2)->cursorPosition(), 0) << "a set text shows from its start";
+    EXPECT_EQ(grid.Cells(1), (std::vector<std::string>{"aller", "gö", "went"}))
+        << "the columns before the first one set keep their texts";
+
+    grid.SetRowCount(3);
+    ASSERT_NE(Editor(1, 1), nullptr) << "a new row gets its editors";
+    TypeText(Editor(1, 1), QStringLiteral("y"));
+    EXPECT_EQ(grid.Cell(1, 2), "y");
+}
+
+TEST_F(EditingGridTest, ACellReadsWhatWasTypedOrSetInItsEditor) {
     QTest::keyClicks(Editor(0, 1), "went");
     grid.SetCell(2, 2, "gone");
     EXPECT_EQ(Explored(0, 1), (std::pair<std::string, std::string>{"went", "Entrer le verbe"}));
@@ -175,7 +191,7 @@ TEST_F(EditingGridReadingTest, ACellReadsWhatWasTypedOrSetInItsEditor) {
     EXPECT_EQ(EditorReading(3, 1), "infinitif / Entrer le verbe") << "a row added later";
 }
 
-TEST_F(EditingGridReadingTest, ARowDescriptionStandsInForTheHintUntilCleared) {
+TEST_F(EditingGridTest, ARowDescriptionStandsInForTheHintUntilCleared) {
     grid.SetRowAccessibleDescription(1, "Verbe à traduire : aller");
     EXPECT_EQ(EditorReading(0, 1), "infinitif / Verbe à traduire : aller");
     EXPECT_EQ(Explored(0, 2).second, "Verbe à traduire : aller");

@@ -1,0 +1,54 @@
+// The Qt view under a string grid: line edits in its editable cells, the wheel by notches, the
+// double-click on a row, Enter, and the tooltip that shows a cut text.
+#pragma once
+
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+
+class QHelpEvent;
+class QKeyEvent;
+class QLineEdit;
+class QMouseEvent;
+
+/// Rows and columns here are the view's: the title row, when the grid has one, is the header.
+class GridView : public QTableView {
+public:
+    explicit GridView(QWidget* parent);
+
+    /// Puts a frameless line edit in each cell of the rows from `fromRow` on, from column
+    /// `fromCol`, each telling `onTyped` its new text; then makes Tab visit them all row by row.
+    void AddEditors(int fromRow, int fromCol,
+                    const std::function<void(int col, int row, const QString& text)>& onTyped);
+    /// The line edit of a cell, or null.
+    QLineEdit* Editor(int col, int row) const;
+    /// Gives each line edit the name and the description that its cell has for assistive
+    /// technology, which reads a focused editor, not the cell under it.
+    void DescribeEditors();
+
+    /// The current cell; -1 when there is none.
+    int CurrentRow() const { return currentIndex().row(); }
+    int CurrentColumn() const { return currentIndex().column(); }
+    void SetCurrentCell(int row, int col);
+
+    /// Called once per notch of the wheel, down or up, in place of scrolling.
+    std::function<void(bool down)> OnWheelNotch;
+    /// Called for a double-click whose two clicks both land on a row.
+    std::function<void()> OnDoubleClick;
+    /// Called for Enter; true when it took the key.
+    std::function<bool()> OnEnterKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool ShowCutText(const QHelpEvent* help);
+    bool OnARow(const QMouseEvent* click) const;
+    bool BothClicksOnARow(const QMouseEvent* secondClick) const;
+
+    int wheelRemainder = 0;
+    /// When the viewport's last press landed on a row.
+    std::optional<quint64> rowPressTime;
+};
