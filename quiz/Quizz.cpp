@@ -7,24 +7,26 @@
 #include "vcl/Conversions.h"
 #include "vcl/Dialogs.h"
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 TInterrogation* Interrogation = nullptr;
 
 namespace {
 
-constexpr int RowColumns = 6;
+/// The meaning and the five forms.
+constexpr int RowColumns = static_cast<int>(std::tuple_size_v<QuizRow>);
 constexpr const char* CellHint = "Entrer le verbe";
 
 TGridOptions QuizGridOptions(int rowCount, int fixedRows) {
-    TGridOptions options;
-    options.ColCount = RowColumns;
-    options.RowCount = rowCount;
-    options.FixedRows = fixedRows;
-    options.FixedCols = 1;
-    options.DefaultRowHeight = 20;
-    options.Editing = true;
-    return options;
+    return {.ColCount = RowColumns,
+            .RowCount = rowCount,
+            .FixedRows = fixedRows,
+            .FixedCols = 1,
+            .DefaultRowHeight = 20,
+            .Editing = true};
 }
 
 /// Raised for a count the quiz cannot ask, with the message the learner sees.
@@ -74,14 +76,17 @@ TInterrogation::TInterrogation(const Catalogue& catalogue, SecondsSource seconds
                  &ScoreDisplay, &Total});
     SetCancelButton(Fermer);
 
-    const std::vector<Text> titles = SplitFields(catalogue.EntryText(catalogue::HeaderEntry), 6);
-    for (int c = 0; c < RowColumns; ++c) {
-        QuizzStringGrid.SetCell(c, 0, titles[static_cast<std::size_t>(c)]);
-        QuizzStringGrid.SetColAccessibleName(c, titles[static_cast<std::size_t>(c)]);
-        StringGridAnswer.SetColAccessibleName(c, titles[static_cast<std::size_t>(c)]);
-        const int width = c == 0 ? 150 : 102;
-        QuizzStringGrid.SetColWidth(c, width);
-        StringGridAnswer.SetColWidth(c, width);
+    const std::vector<Text> titles =
+        SplitFields(catalogue.EntryText(catalogue::HeaderEntry), RowColumns);
+    QuizzStringGrid.SetCells(0, titles);
+    int col = 0;
+    for (const Text& title : titles) {
+        QuizzStringGrid.SetColAccessibleName(col, title);
+        StringGridAnswer.SetColAccessibleName(col, title);
+        const int width = col == 0 ? 150 : 102;
+        QuizzStringGrid.SetColWidth(col, width);
+        StringGridAnswer.SetColWidth(col, width);
+        ++col;
     }
     SetCaption(Text("Le Quizz de Orvane - Version ") + settings::VersionText);
 }
@@ -120,9 +125,7 @@ void TInterrogation::StartQuiz() {
 
 void TInterrogation::ResetQuiz() {
     QuizEngine::ResetQuiz();
-    for (int c = 0; c < RowColumns; ++c) {
-        QuizzStringGrid.SetCell(c, QuestionRow, "");
-    }
+    QuizzStringGrid.SetCells(QuestionRow, QuizRow());
     QuizzStringGrid.SetRowAccessibleDescription(QuestionRow, "");
     Score.SetText("");
     Total.SetText("");
@@ -135,9 +138,9 @@ void TInterrogation::ResetQuiz() {
 }
 
 void TInterrogation::ClearAnswer() {
-    for (int c = 1; c < RowColumns; ++c) {
-        StringGridAnswer.SetCell(c, 0, "");
-    }
+    // Column 0 keeps its meaning, hidden with the grid.
+    const std::vector<Text> noForms(RowColumns - 1);
+    StringGridAnswer.SetCells(0, noForms, 1);
     StringGridAnswer.Hide();
     Cadre.Hide();
 }
@@ -152,9 +155,7 @@ void TInterrogation::SuivantClick() {
     ClearAnswer();
     if (Remaining != 0 && DrawNextVerb()) {
         const QuizRow prompt = PromptRow();
-        for (int c = 0; c < RowColumns; ++c) {
-            QuizzStringGrid.SetCell(c, QuestionRow, prompt[static_cast<std::size_t>(c)]);
-        }
+        QuizzStringGrid.SetCells(QuestionRow, prompt);
         // The cell that takes the focus tells a screen reader's user what the learner sees.
         QuizzStringGrid.SetRowAccessibleDescription(
             QuestionRow, "Verbe à traduire : " + prompt[0] + ". " + CellHint);
@@ -170,16 +171,12 @@ void TInterrogation::SuivantClick() {
 }
 
 void TInterrogation::ValiderClick() {
+    const std::vector<Text> cells = QuizzStringGrid.Cells(QuestionRow);
     QuizRow typed;
-    for (int c = 1; c < RowColumns; ++c) {
-        typed[static_cast<std::size_t>(c)] = QuizzStringGrid.Cell(c, QuestionRow);
-    }
+    std::copy_n(cells.begin(), typed.size(), typed.begin());
     const bool right = CheckAnswer(typed);
     if (!right) {
-        const QuizRow answer = AnswerRow();
-        for (int c = 0; c < RowColumns; ++c) {
-            StringGridAnswer.SetCell(c, 0, answer[static_cast<std::size_t>(c)]);
-        }
+        StringGridAnswer.SetCells(0, AnswerRow());
         StringGridAnswer.Show();
     }
     Cadre.Show();

@@ -9,6 +9,7 @@
 #include "vcl/Conversions.h"
 #include "vcl/Dialogs.h"
 
+#include <array>
 #include <numeric>
 #include <string>
 
@@ -16,16 +17,7 @@ TTableau* Tableau = nullptr;
 
 namespace {
 
-TGridOptions CourseGridOptions() {
-    TGridOptions options;
-    options.ColCount = 7;
-    options.RowCount = 2;
-    options.FixedRows = 1;
-    options.FixedCols = 0;
-    options.DefaultRowHeight = 16;
-    options.VerticalScrollBar = true;
-    return options;
-}
+constexpr int Columns = static_cast<int>(verb::FieldCount);
 
 /// Rows shown whole below the titles; the wheel never puts the top row past the last screenful.
 constexpr int RowsPerScreen = 24;
@@ -34,7 +26,13 @@ constexpr int RowsPerScreen = 24;
 
 TTableau::TTableau(const Catalogue& catalogue)
     : TForm(842, 525, "Tableau"),
-      DisplayStringGrid(*this, 8, 8, 817, 441, CourseGridOptions()),
+      DisplayStringGrid(*this, 8, 8, 817, 441,
+                        {.ColCount = Columns,
+                         .RowCount = 2,
+                         .FixedRows = 1,
+                         .FixedCols = 0,
+                         .DefaultRowHeight = 16,
+                         .VerticalScrollBar = true}),
       Fermer(*this, 8, 464, 817, 25, "FERMER"),
       catalogue(catalogue) {
     DisplayStringGrid.SetAccessibleName("Tableau des verbes irréguliers");
@@ -53,20 +51,20 @@ TTableau::TTableau(const Catalogue& catalogue)
     DisplayStringGrid.SetRowCount(loaded.Count() + 1);
     DisplayStringGrid.SetCells(0, loaded.Titles);
     rowNumbers.push_back(0);
-    for (int row = 1; row <= loaded.Count(); ++row) {
-        const LoadedVerb& verb = loaded.Rows[static_cast<std::size_t>(row - 1)];
+    int row = 0;
+    for (const LoadedVerb& verb : loaded.Rows) {
         rowNumbers.push_back(verb.Number);
-        DisplayStringGrid.SetCells(row, verb.Fields);
+        DisplayStringGrid.SetCells(++row, verb.Fields);
     }
     Interrogation->LoadVerbs(loaded);
 
     SetCaption("Tableau (" + std::to_string(loaded.Count()) +
                " verbes irréguliers) - La leçon de Orvane - Version " + settings::VersionText);
-    const int widths[] = {150, 80, 70, 70, 70, 70, 40};
-    for (int c = 0; c < 7; ++c) {
-        DisplayStringGrid.SetColWidth(c, widths[c]);
+    const std::array<int, Columns> widths = {150, 80, 70, 70, 70, 70, 40};
+    for (int c = 0; c < Columns; ++c) {
+        DisplayStringGrid.SetColWidth(c, widths[static_cast<std::size_t>(c)]);
     }
-    const int gridWidth = std::accumulate(std::begin(widths), std::end(widths), 0) + 30;
+    const int gridWidth = std::accumulate(widths.begin(), widths.end(), 0) + 30;
     DisplayStringGrid.SetWidth(gridWidth);
     Fermer.SetWidth(gridWidth);
     SetWidth(gridWidth + 25);
