@@ -61,8 +61,9 @@ TTableau::TTableau(const Catalogue& catalogue)
     SetCaption("Tableau (" + std::to_string(loaded.Count()) +
                " verbes irréguliers) - La leçon de Orvane - Version " + settings::VersionText);
     const std::array<int, Columns> widths = {150, 80, 70, 70, 70, 70, 40};
-    for (int c = 0; c < Columns; ++c) {
-        DisplayStringGrid.SetColWidth(c, widths[static_cast<std::size_t>(c)]);
+    int col = 0;
+    for (const int width : widths) {
+        DisplayStringGrid.SetColWidth(col++, width);
     }
     const int gridWidth = std::accumulate(widths.begin(), widths.end(), 0) + 30;
     DisplayStringGrid.SetWidth(gridWidth);
