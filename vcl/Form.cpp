@@ -3,7 +3,6 @@
 #include "vcl/Form.h"
 
 #include "vcl/ApplicationHooks.h"
-#include "vcl/Button.h"
 #include "vcl/Control.h"
 #include "vcl/FormFont.h"
 #include "vcl/QtText.h"
@@ -213,12 +212,12 @@ void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
     }
 }
 
-void TForm::SetCancelButton(const TButton& button) {
-    cancelButton = static_cast<QPushButton*>(button.Widget());
+void TForm::SetCancelButton(const TControl& button) {
+    cancelButton = qobject_cast<QPushButton*>(button.Widget());
 }
 
-void TForm::SetEnterButton(const TButton& button) {
-    enterButton = static_cast<QPushButton*>(button.Widget());
+void TForm::SetEnterButton(const TControl& button) {
+    enterButton = qobject_cast<QPushButton*>(button.Widget());
 }
 
 QWidget* TForm::Widget() const {

@@ -10,7 +10,6 @@
 
 class QPushButton;
 class QWidget;
-class TButton;
 class TControl;
 class FormWidget;
 
@@ -47,11 +46,12 @@ public:
     /// The controls in the order Tab visits them; each time the form opens, its focus starts on
     /// the first of them that takes it.
     void SetTabOrder(std::initializer_list<const TControl*> controls);
-    /// The button that Escape presses: its window's FERMER, a dialog's cancel.
-    void SetCancelButton(const TButton& button);
+    /// The button that Escape presses: its window's FERMER, a dialog's cancel. Taken as a control,
+    /// so that the form needs nothing of the buttons that stand on it; any other control is none.
+    void SetCancelButton(const TControl& button);
     /// The button that Enter presses when the focus is on no button and no default button shows
     /// (a dialog's OK whose Default flag says instead whether the user confirmed).
-    void SetEnterButton(const TButton& button);
+    void SetEnterButton(const TControl& button);
 
     /// The window itself, the parent of the form's controls.
     QWidget* Widget() const;
