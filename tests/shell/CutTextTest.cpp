@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
@@ -52,7 +52,7 @@ std::string ToolTipOver(const TStringGrid& grid, int col, int row) {
     for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait) {
         QTest::qWait(10);
     }
-    auto* view = static_cast<QTableWidget*>(grid.Widget());
+    auto* view = static_cast<QTableView*>(grid.Widget());
     const int tableRow = row - (view->horizontalHeader()->isVisible() ? 1 : 0);
     const QModelIndex index = view->model()->index(tableRow, col);
     view->scrollTo(index);

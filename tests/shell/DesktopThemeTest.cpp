@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ TEST_F(DesktopThemeTest, ADarkPaletteSwitchedOnWhileRunningRepaintsEveryWindow) 
     EXPECT_EQ(box->palette().color(QPalette::Text), dark.color(QPalette::ToolTipText));
 
     // The French meaning's cell is a fixed one, in the button face colour.
-    auto* question = static_cast<QTableWidget*>(Interrogation->QuizzStringGrid.Widget());
+    auto* question = static_cast<QTableView*>(Interrogation->QuizzStringGrid.Widget());
     const QRect meaning = question->visualRect(question->model()->index(0, 0));
     EXPECT_EQ(DrawnAt(question->viewport(), meaning.center()), dark.color(QPalette::Button));
 }

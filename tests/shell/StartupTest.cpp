@@ -19,7 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -257,7 +257,7 @@ TEST_F(MainMenuTest, ADoubleClickOnCoursOpensTheCourseTableAndNoNote) {
     const QPoint onCours = cours->mapToGlobal(cours->rect().center());
     DoubleClickOnScreen(onCours, cours, Tableau->Widget());
     EXPECT_TRUE(Tableau->Visible());
-    auto* view = static_cast<QTableWidget*>(Tableau->DisplayStringGrid.Widget());
+    auto* view = static_cast<QTableView*>(Tableau->DisplayStringGrid.Widget());
     ASSERT_TRUE(view->indexAt(view->viewport()->mapFromGlobal(onCours)).isValid())
         << "the second click lands on a row of the table";
     EXPECT_FALSE(Information->Visible());
