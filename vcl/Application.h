@@ -7,20 +7,19 @@
 #include <exception>
 #include <memory>
 
-class QApplication;
-class QTranslator;
 class TForm;
 
 class TApplication : public ApplicationHooks {
 public:
-    /// Uses the running QApplication when there is one (the tests start their own), else makes one.
+    /// Uses the running toolkit application when there is one (the tests start their own), else
+    /// makes one.
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
     /// Also gives every window the program's icon, embedded in the program in all its sizes, and
-    /// makes Qt's own texts French.
+    /// makes the toolkit's own texts French.
     void Initialize();
     void SetTitle(const Text& title);
     /// The desktop entry that starts the program ("org.example.verbes_irreguliers"), so that
@@ -43,8 +42,9 @@ public:
 private:
     void FormClosed(const TForm& form) override;
 
-    std::unique_ptr<QApplication> ownApplication;
-    std::unique_ptr<QTranslator> qtTexts;
+    /// What the backend keeps for the program: its toolkit's application object, its texts.
+    struct Backend;
+    std::unique_ptr<Backend> backend;
     TApplication* previous;
     Text title;
     TForm* mainForm = nullptr;

@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class QPushButton;
-
 class TButton : public TControl {
 public:
     TButton(TForm& owner, int left, int top, int width, int height, const Text& caption);
@@ -21,6 +19,5 @@ public:
     std::function<void()> OnClick;
 
 private:
-    QPushButton* button;
     bool isDefault = false;
 };

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "text/Text.h"
+#include "vcl/NativeWindow.h"
 
 #include <vector>
 
-class QWidget;
 class TForm;
 
 class TControl {
@@ -40,15 +40,15 @@ public:
     void SetAccessibleName(const Text& name);
     void SetAccessibleDescription(const Text& description);
 
-    QWidget* Widget() const { return widget; }
-    /// The widgets Tab visits inside the control, in order (the control itself by default).
-    virtual std::vector<QWidget*> TabWidgets() const { return {widget}; }
+    NativeWindow Widget() const { return widget; }
+    /// The windows Tab visits inside the control, in order (the control itself by default).
+    virtual std::vector<NativeWindow> TabWidgets() const { return {widget}; }
 
 protected:
     /// Takes `widget`, already a child of the form, and places it.
-    TControl(QWidget* widget, int left, int top, int width, int height);
+    TControl(NativeWindow widget, int left, int top, int width, int height);
 
 private:
-    QWidget* widget;
+    NativeWindow widget;
     bool visible = true;
 };

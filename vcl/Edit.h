@@ -3,8 +3,6 @@
 
 #include "vcl/Control.h"
 
-class QLineEdit;
-
 class TEdit : public TControl {
 public:
     TEdit(TForm& owner, int left, int top, int width, int height, const Text& text = {});
@@ -12,7 +10,4 @@ public:
     Text GetText() const;
     void SetText(const Text& text);
     void SetReadOnly(bool readOnly);
-
-private:
-    QLineEdit* edit;
 };

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "text/Text.h"
+#include "vcl/NativeWindow.h"
 
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
-class QPushButton;
-class QWidget;
 class TControl;
+/// The backend's window behind a form.
 class FormWidget;
 
 class TForm {
@@ -54,7 +54,7 @@ public:
     void SetEnterButton(const TControl& button);
 
     /// The window itself, the parent of the form's controls.
-    QWidget* Widget() const;
+    NativeWindow Widget() const;
 
 private:
     friend class FormWidget;
@@ -62,9 +62,9 @@ private:
     void FocusFirstTabStop();
 
     FormWidget* widget;
-    std::vector<QWidget*> tabOrder;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* enterButton = nullptr;
+    std::vector<NativeWindow> tabOrder;
+    NativeWindow cancelButton = nullptr;  ///< a push button, or none
+    NativeWindow enterButton = nullptr;
     bool placed = false;
     bool inModalLoop = false;
 };

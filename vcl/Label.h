@@ -3,8 +3,6 @@
 
 #include "vcl/Control.h"
 
-class QLabel;
-
 class TLabel : public TControl {
 public:
     TLabel(TForm& owner, int left, int top, int width, int height, const Text& caption);
@@ -17,8 +15,6 @@ public:
 
 private:
     void FitCaption();
-
-    QLabel* label;
 };
 
 using TStaticText = TLabel;

@@ -3,15 +3,10 @@
 
 #include "vcl/Control.h"
 
-class QRadioButton;
-
 class TRadioButton : public TControl {
 public:
     TRadioButton(TForm& owner, int left, int top, int width, int height, const Text& caption);
 
     bool Checked() const;
     void SetChecked(bool checked);
-
-private:
-    QRadioButton* radio;
 };

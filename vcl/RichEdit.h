@@ -4,8 +4,6 @@
 #include "vcl/Control.h"
 #include "vcl/StringList.h"
 
-class QTextEdit;
-
 class TRichEdit : public TControl {
 public:
     TRichEdit(TForm& owner, int left, int top, int width, int height);
@@ -32,7 +30,6 @@ public:
     bool ReadOnly() const;
 
 private:
-    QTextEdit* edit;
     int selStart = 0;
     int selLength = 0;
 };

@@ -69,7 +69,7 @@ public:
     std::function<void()> OnEnterKey;
 
     /// Row by row, the cells that take typing; the grid itself when none does.
-    std::vector<QWidget*> TabWidgets() const override;
+    std::vector<NativeWindow> TabWidgets() const override;
 
 private:
     void AddEditors(int fromViewRow);

@@ -3,11 +3,11 @@
 #include "vcl/StringGrid.h"
 
 #include "vcl/ApplicationHooks.h"
-#include "vcl/CellPainter.h"
 #include "vcl/Form.h"
-#include "vcl/GridCells.h"
-#include "vcl/GridView.h"
-#include "vcl/QtText.h"
+#include "vcl/qt/CellPainter.h"
+#include "vcl/qt/GridCells.h"
+#include "vcl/qt/GridView.h"
+#include "vcl/qt/QtText.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -189,11 +189,11 @@ void TStringGrid::WheelNotch(bool down) {
     SetRow(Row() + (down ? 1 : -1));
 }
 
-std::vector<QWidget*> TStringGrid::TabWidgets() const {
+std::vector<NativeWindow> TStringGrid::TabWidgets() const {
     if (!options.Editing) {
         return {view};
     }
-    std::vector<QWidget*> editors;
+    std::vector<NativeWindow> editors;
     for (int viewRow = 0; viewRow < view->model()->rowCount(); ++viewRow) {
         for (int col = options.FixedCols; col < ColCount(); ++col) {
             editors.push_back(view->Editor(col, viewRow));

@@ -3,9 +3,9 @@
 
 #include "vcl/Dialogs.h"
 #include "vcl/Form.h"
-#include "vcl/FormFont.h"
-#include "vcl/ProgramIcon.h"
-#include "vcl/QtText.h"
+#include "vcl/qt/FormFont.h"
+#include "vcl/qt/ProgramIcon.h"
+#include "vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -13,9 +13,15 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : previous(Application) {
+struct TApplication::Backend {
+    std::unique_ptr<QApplication> ownApplication;
+    std::unique_ptr<QTranslator> qtTexts;
+};
+
+TApplication::TApplication(int& argc, char** argv)
+    : backend(std::make_unique<Backend>()), previous(Application) {
     if (QApplication::instance() == nullptr) {
-        ownApplication = std::make_unique<QApplication>(argc, argv);
+        backend->ownApplication = std::make_unique<QApplication>(argc, argv);
     }
     Application = this;
     SetApplicationHooks(this);
@@ -39,10 +45,10 @@ void TApplication::Initialize() {
     QApplication::setWindowIcon(ProgramIcon());
     // The texts Qt makes itself (a text box's context menu: "Copier", "Tout sélectionner"...) in
     // French like the rest, whatever the desktop's language; Debian ships them apart from Qt.
-    qtTexts = std::make_unique<QTranslator>();
-    if (qtTexts->load(QStringLiteral("qtbase_fr"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qtTexts.get());
+    backend->qtTexts = std::make_unique<QTranslator>();
+    if (backend->qtTexts->load(QStringLiteral("qtbase_fr"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(backend->qtTexts.get());
     }
 }
 

@@ -1,8 +1,8 @@
 // The texts of a string grid's cells, and the read-only table model that shows them to its view
 // and to assistive technology.
-#include "vcl/GridCells.h"
+#include "vcl/qt/GridCells.h"
 
-#include "vcl/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #include <algorithm>
 

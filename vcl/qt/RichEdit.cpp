@@ -2,8 +2,8 @@
 #include "vcl/RichEdit.h"
 
 #include "vcl/Form.h"
-#include "vcl/QtText.h"
-#include "vcl/RoleColours.h"
+#include "vcl/qt/QtText.h"
+#include "vcl/qt/RoleColours.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -11,9 +11,17 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+namespace {
+
+QTextEdit* TextEdit(const TRichEdit& box) {
+    return static_cast<QTextEdit*>(box.Widget());
+}
+
+}  // namespace
+
 TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
-    : TControl(new QTextEdit(owner.Widget()), left, top, width, height),
-      edit(static_cast<QTextEdit*>(Widget())) {
+    : TControl(new QTextEdit(owner.Widget()), left, top, width, height) {
+    QTextEdit* edit = TextEdit(*this);
     edit->setAcceptRichText(false);
     // The tooltip colours of the desktop's palette, so the box stays readable on dark themes.
     KeepRoleColours(
@@ -21,6 +29,7 @@ TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
 }
 
 void TRichEdit::SetLines(const TStringList& lines) {
+    QTextEdit* edit = TextEdit(*this);
     QStringList paragraphs;
     for (const Text& line : lines.Lines()) {
         paragraphs.append(ToQString(line));
@@ -46,19 +55,19 @@ void TRichEdit::SetLines(const TStringList& lines) {
 }
 
 int TRichEdit::LineCount() const {
-    return edit->document()->blockCount();
+    return TextEdit(*this)->document()->blockCount();
 }
 
 Text TRichEdit::Line(int index) const {
-    return FromQString(edit->document()->findBlockByNumber(index).text());
+    return FromQString(TextEdit(*this)->document()->findBlockByNumber(index).text());
 }
 
 int TRichEdit::LineLength(int index) const {
-    return static_cast<int>(edit->document()->findBlockByNumber(index).text().size());
+    return static_cast<int>(TextEdit(*this)->document()->findBlockByNumber(index).text().size());
 }
 
 int TRichEdit::LineIndex(int index) const {
-    const QTextBlock block = edit->document()->findBlockByNumber(index);
+    const QTextBlock block = TextEdit(*this)->document()->findBlockByNumber(index);
     return block.isValid() ? block.position() : -1;
 }
 
@@ -70,7 +79,7 @@ void TRichEdit::SetSelLength(int length) {
 }
 
 void TRichEdit::SetSelectionBold(bool bold) {
-    QTextCursor cursor(edit->document());
+    QTextCursor cursor(TextEdit(*this)->document());
     cursor.setPosition(selStart);
     cursor.setPosition(selStart + selLength, QTextCursor::KeepAnchor);
     QTextCharFormat format;
@@ -79,21 +88,21 @@ void TRichEdit::SetSelectionBold(bool bold) {
 }
 
 void TRichEdit::SetDefaultBold(bool bold) {
-    QFont font = edit->document()->defaultFont();
+    QFont font = TextEdit(*this)->document()->defaultFont();
     // A new default font lays the whole text out again, even when it is the same font.
     if (font.bold() == bold) {
         return;
     }
     font.setBold(bold);
-    edit->document()->setDefaultFont(font);
+    TextEdit(*this)->document()->setDefaultFont(font);
 }
 
 bool TRichEdit::LineIsBold(int index) const {
-    const QTextBlock block = edit->document()->findBlockByNumber(index);
+    const QTextBlock block = TextEdit(*this)->document()->findBlockByNumber(index);
     if (!block.isValid() || block.text().isEmpty()) {
         return false;
     }
-    const bool defaultBold = edit->document()->defaultFont().bold();
+    const bool defaultBold = TextEdit(*this)->document()->defaultFont().bold();
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
         const QTextCharFormat format = fragment.fragment().charFormat();
         const bool bold = format.hasProperty(QTextFormat::FontWeight)
@@ -107,8 +116,8 @@ bool TRichEdit::LineIsBold(int index) const {
 }
 
 void TRichEdit::SetReadOnly(bool readOnly) {
-    edit->setReadOnly(readOnly);
+    TextEdit(*this)->setReadOnly(readOnly);
 }
 bool TRichEdit::ReadOnly() const {
-    return edit->isReadOnly();
+    return TextEdit(*this)->isReadOnly();
 }

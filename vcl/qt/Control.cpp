@@ -2,7 +2,7 @@
 // assistive technology says of it.
 #include "vcl/Control.h"
 
-#include "vcl/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // The program's window icon, read from its embedded pictures only when a size is drawn.
-#include "vcl/ProgramIcon.h"
+#include "vcl/qt/ProgramIcon.h"
 
 #include <QDirIterator>
 #include <QIconEngine>

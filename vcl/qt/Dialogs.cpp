@@ -2,8 +2,8 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/ApplicationHooks.h"
-#include "vcl/FormFont.h"
-#include "vcl/QtText.h"
+#include "vcl/qt/FormFont.h"
+#include "vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>

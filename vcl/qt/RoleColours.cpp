@@ -1,5 +1,5 @@
 // Colours a widget takes from other roles of the desktop's palette, kept when the palette changes.
-#include "vcl/RoleColours.h"
+#include "vcl/qt/RoleColours.h"
 
 #include <QEvent>
 #include <QWidget>

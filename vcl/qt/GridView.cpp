@@ -1,8 +1,8 @@
 // The Qt view under a string grid: line edits in its editable cells, the wheel by notches, the
 // double-click on a row, Enter, and the tooltip that shows a cut text.
-#include "vcl/GridView.h"
+#include "vcl/qt/GridView.h"
 
-#include "vcl/CellPainter.h"
+#include "vcl/qt/CellPainter.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -3,13 +3,21 @@
 
 #include "vcl/ApplicationHooks.h"
 #include "vcl/Form.h"
-#include "vcl/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #include <QPushButton>
 
+namespace {
+
+QPushButton* PushButton(const TButton& button) {
+    return static_cast<QPushButton*>(button.Widget());
+}
+
+}  // namespace
+
 TButton::TButton(TForm& owner, int left, int top, int width, int height, const Text& caption)
-    : TControl(new QPushButton(ToQString(caption), owner.Widget()), left, top, width, height),
-      button(static_cast<QPushButton*>(Widget())) {
+    : TControl(new QPushButton(ToQString(caption), owner.Widget()), left, top, width, height) {
+    QPushButton* button = PushButton(*this);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, [this] {
         if (OnClick) {
@@ -19,13 +27,13 @@ TButton::TButton(TForm& owner, int left, int top, int width, int height, const T
 }
 
 Text TButton::Caption() const {
-    return FromQString(button->text());
+    return FromQString(PushButton(*this)->text());
 }
 void TButton::SetCaption(const Text& caption) {
-    button->setText(ToQString(caption));
+    PushButton(*this)->setText(ToQString(caption));
 }
 
 void TButton::SetDefault(bool value) {
     isDefault = value;
-    button->setDefault(value);
+    PushButton(*this)->setDefault(value);
 }

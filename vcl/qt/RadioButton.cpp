@@ -2,18 +2,25 @@
 #include "vcl/RadioButton.h"
 
 #include "vcl/Form.h"
-#include "vcl/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #include <QRadioButton>
 
+namespace {
+
+QRadioButton* Radio(const TRadioButton& radio) {
+    return static_cast<QRadioButton*>(radio.Widget());
+}
+
+}  // namespace
+
 TRadioButton::TRadioButton(TForm& owner, int left, int top, int width, int height,
                            const Text& caption)
-    : TControl(new QRadioButton(ToQString(caption), owner.Widget()), left, top, width, height),
-      radio(static_cast<QRadioButton*>(Widget())) {}
+    : TControl(new QRadioButton(ToQString(caption), owner.Widget()), left, top, width, height) {}
 
 bool TRadioButton::Checked() const {
-    return radio->isChecked();
+    return Radio(*this)->isChecked();
 }
 void TRadioButton::SetChecked(bool checked) {
-    radio->setChecked(checked);
+    Radio(*this)->setChecked(checked);
 }

@@ -4,9 +4,9 @@
 
 #include "vcl/ApplicationHooks.h"
 #include "vcl/Control.h"
-#include "vcl/FormFont.h"
-#include "vcl/QtText.h"
-#include "vcl/RoleColours.h"
+#include "vcl/qt/FormFont.h"
+#include "vcl/qt/QtText.h"
+#include "vcl/qt/RoleColours.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -38,7 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         QPushButton* pressed = nullptr;
         if (event->key() == Qt::Key_Escape) {
-            pressed = Usable(form.cancelButton);
+            pressed = Usable(qobject_cast<QPushButton*>(form.cancelButton));
         } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             pressed = EnterButton();
         }
@@ -70,7 +70,7 @@ private:
                 return button;
             }
         }
-        return Usable(form.enterButton);
+        return Usable(qobject_cast<QPushButton*>(form.enterButton));
     }
 
     TForm& form;
@@ -220,6 +220,6 @@ void TForm::SetEnterButton(const TControl& button) {
     enterButton = qobject_cast<QPushButton*>(button.Widget());
 }
 
-QWidget* TForm::Widget() const {
+NativeWindow TForm::Widget() const {
     return widget;
 }

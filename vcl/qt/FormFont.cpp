@@ -1,5 +1,5 @@
 // The font the program's windows are drawn with; used inside this library only.
-#include "vcl/FormFont.h"
+#include "vcl/qt/FormFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // How a string grid draws its cells: background, text, selection, focus frame and grid lines.
-#include "vcl/CellPainter.h"
+#include "vcl/qt/CellPainter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
