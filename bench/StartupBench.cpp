@@ -1,5 +1,6 @@
 // Starts the bare reference window and the real program as whole processes, alternately, many
 // times, and prints the medians of their start-up time, CPU time and peak memory side by side.
+// Under wine, the programs are Windows executables started by wine.
 #include "bench/TableRow.h"
 
 #include <fcntl.h>
@@ -38,7 +39,11 @@ long long MonotonicNs() {
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-/// Runs `program` until it exits; its probe reports the moment its window was shown.
+/// Whether the programs are Windows executables, run by wine.
+bool underWine = false;
+
+/// Runs `program` until it exits; its probe reports the moment its window was shown. A Windows
+/// probe writes only its CPU time, to its standard output: the line's arrival is the moment.
 std::optional<Sample> RunOnce(const char* program) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -50,12 +55,20 @@ std::optional<Sample> RunOnce(const char* program) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The platforms' own chatter would bury the table.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (underWine) {
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    char wine[] = "wine";
+    char* nativeArgv[] = {const_cast<char*>(program), nullptr};
+    char* wineArgv[] = {wine, const_cast<char*>(program), nullptr};
     pid_t pid = 0;
     const long long started = MonotonicNs();
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    const int spawned = underWine
+                            ? posix_spawnp(&pid, wine, &actions, nullptr, wineArgv, environ)
+                            : posix_spawn(&pid, program, &actions, nullptr, nativeArgv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -70,10 +83,16 @@ std::optional<Sample> RunOnce(const char* program) {
     if (poll(&readable, 1, ReportTimeoutMs) == 1) {
         length = read(pipeEnds[0], line, sizeof line - 1);
     }
+    const long long arrived = MonotonicNs();
     close(pipeEnds[0]);
     long long shownAt = 0;
     long long cpuNs = 0;
-    const bool reported = length > 0 && std::sscanf(line, "%lld %lld", &shownAt, &cpuNs) == 2;
+    const bool reported =
+        length > 0 && (underWine ? std::sscanf(line, "%lld", &cpuNs) == 1
+                                 : std::sscanf(line, "%lld %lld", &shownAt, &cpuNs) == 2);
+    if (underWine) {
+        shownAt = arrived;
+    }
     if (!reported) {
         kill(pid, SIGKILL);
     }
@@ -113,11 +132,14 @@ void PrintRatioRow(const std::string& figure, const std::vector<double>& real,
 
 int main(int argc, char** argv) {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: %s QT-PLATFORM LABEL RUNS BARE-PROGRAM REAL-PROGRAM\n",
+        std::fprintf(stderr, "usage: %s QT-PLATFORM|wine LABEL RUNS BARE-PROGRAM REAL-PROGRAM\n",
                      argv[0]);
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", argv[1], 1);
+    underWine = std::string(argv[1]) == "wine";
+    if (!underWine) {
+        setenv("QT_QPA_PLATFORM", argv[1], 1);
+    }
     const std::string label = argv[2];
     const int runs = std::max(1, std::atoi(argv[3]));
     const char* bareProgram = argv[4];
