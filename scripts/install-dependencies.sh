@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when some are missing; a script that
-# needs more names them as arguments. Root installs them itself, anyone else through sudo; with
-# neither, it says what to install and fails.
+# needs more names them as arguments, and `--windows` first adds what the Windows build needs.
+# Root installs them itself, anyone else through sudo; with neither, it says what to install and
+# fails.
 set -euo pipefail
 
 packages=(
@@ -10,8 +11,19 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     fonts-liberation
     desktop-file-utils appstream dpkg-dev
-    "$@"
 )
+# The cross-compiler with its binutils (windres, objdump), GoogleTest's sources, wine with the
+# fonts it only recommends and an X server for it, NSIS for the installer, and wrestool to read
+# the executable's resources back.
+if [[ ${1:-} == --windows ]]; then
+    shift
+    packages+=(
+        g++-mingw-w64-x86-64-posix googletest
+        wine wine64 fonts-wine xvfb
+        nsis icoutils
+    )
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format and the scripts, builds everything with its
 # tests and runs every test: the unit and offscreen window tests, then the built program in a real
-# window; then the sanitized tests and the fuzz runs; on CI (or with VERBES_TEST_PACKAGE=1) also
+# window; then the Windows build's tests under wine; then the sanitized tests and the fuzz runs; on CI (or with VERBES_TEST_PACKAGE=1) also
 # the Debian package, checked by lintian, installed into the system and started from its desktop
 # entry.
 set -euo pipefail
@@ -23,6 +23,9 @@ cmake --build --preset tests
 ctest --preset tests
 
 scripts/test-real-window.sh
+
+# The Windows build, cross-built in its own folder, its tests run under wine.
+scripts/test-windows.sh
 
 # The same tests again under the sanitizers, then bounded fuzz runs; each from its own script and
 # build folder.

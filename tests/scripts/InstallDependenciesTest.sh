@@ -76,6 +76,10 @@ install_as 0 "shellcheck" without-sudo
 check "as root, it installs the missing package" called '^apt-get install .*shellcheck '
 check "as root, it does not call sudo" sudo_not_called
 
+install_as 0 "wine nsis lintian" without-sudo --windows lintian
+check "for Windows, it installs the cross-build's packages and those named" \
+    called '^apt-get install .* wine nsis lintian \('
+
 install_as 1000 "" without-sudo lintian
 check "with nothing missing, it succeeds without root" succeeded
 check "with nothing missing, it installs nothing" nothing_called

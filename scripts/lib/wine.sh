@@ -1,0 +1,75 @@
+# A wine of its own for a script that runs the Windows build: a throw-away prefix made for the run,
+# with wine's fonts in it and its services already up, on an X display (an Xvfb of its own when
+# there is none), all ended and removed by wine_stop. Sourced by the scripts that need it.
+# shellcheck shell=bash
+
+# Installs what is missing of the Debian packages these helpers use.
+wine_install_dependencies() {
+    scripts/install-dependencies.sh wine wine64 xvfb x11-utils
+}
+
+WINE_XVFB_PID=""
+WINE_LOG_DIR=""
+
+# Makes the prefix and starts wine in it: once wine has set the prefix up (about 15 s), its fonts
+# are copied in, since Debian's wine leaves them out (without them "MS Sans Serif" falls back to
+# another face and the caption buttons draw as letters), and its services are started and kept
+# up, so that no program started later (a test under ctest) starts them and leaves them holding
+# its output open.
+wine_start() {
+    WINEPREFIX=$(mktemp -d)
+    WINE_LOG_DIR=$(mktemp -d)
+    export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+    if [[ -z ${DISPLAY:-} ]]; then
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
+            3>"$WINE_LOG_DIR/display" >"$WINE_LOG_DIR/xvfb.log" 2>&1 &
+        WINE_XVFB_PID=$!
+        local tries
+        for ((tries = 0; tries < 100; tries++)); do
+            [[ -s $WINE_LOG_DIR/display ]] && break
+            sleep 0.1
+        done
+        if [[ ! -s $WINE_LOG_DIR/display ]]; then
+            echo "Xvfb did not start: $(cat "$WINE_LOG_DIR/xvfb.log")" >&2
+            return 1
+        fi
+        DISPLAY=":$(head -n 1 "$WINE_LOG_DIR/display")"
+        export DISPLAY
+    fi
+    # The server stays up until wine_stop, and with it the services.
+    wineserver -p
+    # Neither .NET nor the HTML engine is needed, so wine does not offer to install them.
+    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >"$WINE_LOG_DIR/wineboot.log" 2>&1 || {
+        echo "wine could not set up its prefix: $(cat "$WINE_LOG_DIR/wineboot.log")" >&2
+        return 1
+    }
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine cmd /c exit >>"$WINE_LOG_DIR/wineboot.log" 2>&1
+}
+
+# Ends every wine process of the prefix, then the Xvfb if it was started here, and removes both
+# folders; harmless when called again or before wine_start.
+wine_stop() {
+    if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+        # The server's socket folder, named after the prefix's device and inode, stays behind.
+        local serverName serverDir
+        serverName=$(stat -c 'server-%D' "$WINEPREFIX")-$(printf '%x' "$(stat -c %i "$WINEPREFIX")")
+        for serverDir in "${TMPDIR:-/tmp}"/wine-*/"$serverName"; do
+            if [[ -d $serverDir ]]; then
+                rm -rf "$serverDir"
+                rmdir "$(dirname "$serverDir")" 2>/dev/null || true
+            fi
+        done
+        rm -rf "$WINEPREFIX"
+    fi
+    if [[ -n $WINE_XVFB_PID ]]; then
+        kill "$WINE_XVFB_PID" 2>/dev/null || true
+        WINE_XVFB_PID=""
+    fi
+    if [[ -n $WINE_LOG_DIR ]]; then
+        rm -rf "$WINE_LOG_DIR"
+        WINE_LOG_DIR=""
+    fi
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The Windows build: cross-built with mingw-w64 in build-windows/ (the `windows` preset), warnings
+# as errors, and every test of it run through ctest under wine, in a prefix of its own made for
+# the run and removed after it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-dependencies.sh --windows
+source scripts/lib/wine.sh
+
+cmake --preset windows
+cmake --build --preset windows
+
+trap wine_stop EXIT
+wine_start
+ctest --preset windows
