@@ -1,0 +1,79 @@
+// The application object: title, event loop, and the display of exceptions.
+#include "vcl/Application.h"
+
+#include "vcl/Dialogs.h"
+#include "vcl/Form.h"
+#include "vcl/win32/MessageLoop.h"
+#include "vcl/win32/WideText.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shobjidl.h>
+
+TApplication* Application = nullptr;
+
+struct TApplication::Backend {
+    /// The rich edit's window class lives in this library, loaded for the program's run.
+    HMODULE richEdit = nullptr;
+};
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/)
+    : backend(std::make_unique<Backend>()), previous(Application) {
+    Application = this;
+    SetApplicationHooks(this);
+}
+
+TApplication::~TApplication() {
+    if (backend->richEdit != nullptr) {
+        FreeLibrary(backend->richEdit);
+    }
+    // A program run inside a test hands the application object back to the test's own.
+    if (Application == this) {
+        Application = previous;
+        SetApplicationHooks(previous);
+    }
+}
+
+void TApplication::Initialize() {
+    // The forms take the program's icon from their window class, which loads resource 1.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    if (backend->richEdit == nullptr) {
+        backend->richEdit = LoadLibraryW(L"Msftedit.dll");
+    }
+}
+
+void TApplication::SetTitle(const Text& newTitle) {
+    title = newTitle;
+}
+
+// The task bar groups the program's windows under this id, as the desktops do under theirs.
+void TApplication::SetDesktopId(const Text& desktopId) {
+    SetCurrentProcessExplicitAppUserModelID(ToWide(desktopId).c_str());
+}
+
+void TApplication::SetMainForm(TForm* form) {
+    mainForm = form;
+}
+
+int TApplication::Run() {
+    if (mainForm != nullptr) {
+        mainForm->Show();
+    }
+    return RunMessages([] { return false; }).value_or(0);
+}
+
+void TApplication::Terminate() {
+    PostQuitMessage(0);
+}
+
+void TApplication::ShowException(const std::exception& exception) {
+    ShowErrorBox(title, exception.what());
+}
+
+void TApplication::FormClosed(const TForm& form) {
+    if (&form == mainForm) {
+        Terminate();
+    }
+}

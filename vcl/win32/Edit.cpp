@@ -1,0 +1,33 @@
+// A one-line text box.
+#include "vcl/Edit.h"
+
+#include "vcl/win32/ChildEvents.h"
+#include "vcl/win32/ChildWindow.h"
+#include "vcl/win32/WideText.h"
+
+TEdit::TEdit(TForm& owner, int left, int top, int width, int height, const Text& text)
+    : TControl(
+          CreateChildWindow(owner, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, text),
+          left, top, width, height) {
+    // A read-only box asks for a static's colours; it keeps a text box's, as its text is one.
+    SetChildEvents(Widget(), [](UINT message, WPARAM wParam, LPARAM, bool& handled) {
+        if (message != WM_CTLCOLORSTATIC) {
+            return LRESULT{0};
+        }
+        handled = true;
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    });
+}
+
+Text TEdit::GetText() const {
+    return WindowText(Widget());
+}
+void TEdit::SetText(const Text& text) {
+    SetWindowTextUtf8(Widget(), text);
+}
+void TEdit::SetReadOnly(bool readOnly) {
+    SendMessageW(Widget(), EM_SETREADONLY, readOnly, 0);
+}

@@ -1,0 +1,439 @@
+// A window described by its form: caption, stated size, centred position, shown or modal, and its
+// role for assistive technology.
+#include "vcl/Form.h"
+
+#include "vcl/ApplicationHooks.h"
+#include "vcl/Control.h"
+#include "vcl/win32/Accessible.h"
+#include "vcl/win32/ChildEvents.h"
+#include "vcl/win32/Dpi.h"
+#include "vcl/win32/FormWindow.h"
+#include "vcl/win32/MessageLoop.h"
+#include "vcl/win32/ModalWindows.h"
+#include "vcl/win32/WideText.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr const wchar_t* FormClass = L"VerbesForm";
+constexpr DWORD FormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD FormExStyle = 0;
+
+/// What a control answers WM_GETDLGCODE for the key of `message`, or for no key.
+LRESULT DialogCode(HWND control, const MSG* message = nullptr) {
+    return SendMessageW(control, WM_GETDLGCODE, message != nullptr ? message->wParam : 0,
+                        reinterpret_cast<LPARAM>(message));
+}
+
+bool IsPushButton(HWND control) {
+    return control != nullptr &&
+           (DialogCode(control) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
+bool Usable(HWND control) {
+    return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+/// Presses a push button as a click would, without moving the focus.
+void Press(HWND button) {
+    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
+/// A one-line text box, whose text Tab selects as it arrives.
+bool IsLineEdit(HWND control) {
+    return (DialogCode(control) & DLGC_HASSETSEL) != 0 &&
+           (GetWindowLongPtrW(control, GWL_STYLE) & ES_MULTILINE) == 0;
+}
+
+}  // namespace
+
+class FormWidget {
+public:
+    FormWidget(TForm& form, int width, int height, const Text& caption);
+
+    /// The form behind `window`, when it is a form's window.
+    static FormWidget* Of(HWND window);
+
+    bool TakeKey(const MSG& message);
+    /// Focuses the next (or previous) tab stop after `from`, which may be none of the order.
+    void MoveFocus(HWND from, bool forward);
+    HWND FirstTabStop() const;
+    /// The window's client area is the stated size less the frame the original platform drew.
+    void SetStatedSize(int width, int height);
+    /// Hides the window; a modal form first gives the other windows back, so that the one it
+    /// came from is activated at once.
+    void Hide();
+
+    HWND window = nullptr;
+    int statedWidth;
+    int statedHeight;
+    /// The control the focus goes to when the window is next activated.
+    HWND focusOnActivation = nullptr;
+    std::unique_ptr<OtherWindowsDisabled> othersDisabled;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    bool IsTabStop(HWND control) const;
+    /// The place in the tab order of the control that `window` is or stands in, or -1.
+    int TabIndex(HWND window) const;
+    HWND EnterButton(HWND focus) const;
+    /// The arrow keys move among the form's radio buttons, checking the one they reach.
+    bool MoveAmongRadioButtons(HWND focus, bool forward);
+
+    TForm& form;
+};
+
+namespace {
+
+void RegisterFormClass(WNDPROC procedure) {
+    static const ATOM registered = [procedure] {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance;
+        // The program's icon (resource 1), in the title bar's size and the task bar's.
+        windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                          0, 0, LR_DEFAULTSIZE | LR_SHARED));
+        windowClass.hIconSm = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                       GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = FormClass;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+FormWidget::FormWidget(TForm& form, int width, int height, const Text& caption)
+    : statedWidth(width), statedHeight(height), form(form) {
+    RegisterFormClass(Procedure);
+    CreateWindowExW(FormExStyle, FormClass, ToWide(caption).c_str(), FormStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    SetStatedSize(width, height);
+}
+
+FormWidget* FormWidget::Of(HWND window) {
+    wchar_t className[16];
+    if (window == nullptr || GetClassNameW(window, className, 16) == 0 ||
+        lstrcmpW(className, FormClass) != 0) {
+        return nullptr;
+    }
+    return reinterpret_cast<FormWidget*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK FormWidget::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* widget = static_cast<FormWidget*>(
+            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        widget->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(widget));
+    }
+    auto* widget = reinterpret_cast<FormWidget*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    }
+    return widget != nullptr ? widget->Handle(message, wParam, lParam)
+                             : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT FormWidget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            Hide();
+            NotifyFormClosed(form);
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (IsChild(window, focus)) {
+                    focusOnActivation = focus;
+                }
+            } else if (HIWORD(wParam) == 0) {  // not minimised
+                const HWND focus = IsWindow(focusOnActivation) && IsChild(window, focusOnActivation)
+                                       ? focusOnActivation
+                                       : FirstTabStop();
+                SetFocus(focus != nullptr ? focus : window);
+            }
+            return 0;
+        default: {
+            LRESULT result = 0;
+            if (ForwardChildEvent(message, wParam, lParam, result)) {
+                return result;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+    }
+}
+
+void FormWidget::SetStatedSize(int width, int height) {
+    statedWidth = width;
+    statedHeight = height;
+    RECT outer{0, 0, Scaled(width - TForm::FrameWidth), Scaled(height - TForm::FrameHeight)};
+    AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWidget::Hide() {
+    if (othersDisabled) {
+        othersDisabled->Restore();
+    }
+    ShowWindow(window, SW_HIDE);
+}
+
+bool FormWidget::IsTabStop(HWND control) const {
+    if (control == nullptr || (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) == 0 ||
+        !IsWindowEnabled(control)) {
+        return false;
+    }
+    // Shown within the form, whether the form itself shows yet or not.
+    HWND shown = control;
+    while (shown != nullptr && shown != window) {
+        if ((GetWindowLongPtrW(shown, GWL_STYLE) & WS_VISIBLE) == 0) {
+            return false;
+        }
+        shown = GetParent(shown);
+    }
+    return shown == window;
+}
+
+HWND FormWidget::FirstTabStop() const {
+    const auto& order = form.tabOrder;
+    const auto first = std::find_if(order.begin(), order.end(),
+                                    [this](HWND control) { return IsTabStop(control); });
+    return first != order.end() ? *first : nullptr;
+}
+
+int FormWidget::TabIndex(HWND inside) const {
+    const auto& order = form.tabOrder;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == inside || IsChild(order[i], inside)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void FormWidget::MoveFocus(HWND from, bool forward) {
+    const auto& order = form.tabOrder;
+    const int count = static_cast<int>(order.size());
+    const int start = TabIndex(from);
+    for (int step = 1; step <= count; ++step) {
+        // From no control of the order, forward starts at the first, backward at the last.
+        const int origin = start >= 0 ? start : (forward ? -1 : count);
+        const int index = ((origin + (forward ? step : -step)) % count + count) % count;
+        if (IsTabStop(order[static_cast<std::size_t>(index)])) {
+            const HWND next = order[static_cast<std::size_t>(index)];
+            SetFocus(next);
+            if (IsLineEdit(next)) {
+                SendMessageW(next, EM_SETSEL, 0, -1);
+            }
+            return;
+        }
+    }
+}
+
+HWND FormWidget::EnterButton(HWND focus) const {
+    if (IsPushButton(focus) && Usable(focus)) {
+        return focus;
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((DialogCode(child) & DLGC_DEFPUSHBUTTON) != 0 && Usable(child)) {
+            return child;
+        }
+    }
+    return Usable(form.enterButton) ? form.enterButton : nullptr;
+}
+
+bool FormWidget::MoveAmongRadioButtons(HWND focus, bool forward) {
+    if ((DialogCode(focus) & DLGC_RADIOBUTTON) == 0) {
+        return false;
+    }
+    const auto& order = form.tabOrder;
+    const int count = static_cast<int>(order.size());
+    const int start = TabIndex(focus);
+    for (int step = 1; step < count; ++step) {
+        const HWND next = order[static_cast<std::size_t>(
+            ((start + (forward ? step : -step)) % count + count) % count)];
+        if ((DialogCode(next) & DLGC_RADIOBUTTON) != 0 && Usable(next)) {
+            SetFocus(next);
+            SendMessageW(next, BM_CLICK, 0, 0);
+            return true;
+        }
+    }
+    return true;
+}
+
+bool FormWidget::TakeKey(const MSG& message) {
+    const HWND focus = GetFocus();
+    switch (message.wParam) {
+        case VK_TAB:
+            MoveFocus(focus, GetKeyState(VK_SHIFT) >= 0);
+            return true;
+        case VK_RETURN: {
+            if (focus != nullptr && (DialogCode(focus, &message) & DLGC_WANTALLKEYS) != 0) {
+                return false;
+            }
+            if (const HWND button = EnterButton(focus)) {
+                Press(button);
+            }
+            return true;
+        }
+        case VK_ESCAPE:
+            if (Usable(form.cancelButton)) {
+                Press(form.cancelButton);
+                return true;
+            }
+            return false;
+        case VK_UP:
+        case VK_LEFT:
+            return MoveAmongRadioButtons(focus, false);
+        case VK_DOWN:
+        case VK_RIGHT:
+            return MoveAmongRadioButtons(focus, true);
+        default:
+            return false;
+    }
+}
+
+bool FormTakesKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.hwnd == nullptr) {
+        return false;
+    }
+    FormWidget* widget = FormWidget::Of(GetAncestor(message.hwnd, GA_ROOT));
+    return widget != nullptr && widget->TakeKey(message);
+}
+
+void FocusNextAfter(HWND control) {
+    if (FormWidget* widget = FormWidget::Of(GetAncestor(control, GA_ROOT))) {
+        widget->MoveFocus(control, true);
+    }
+}
+
+TForm::TForm(int width, int height, const Text& caption)
+    : widget(new FormWidget(*this, width, height, caption)) {}
+
+TForm::~TForm() {
+    // The controls are gone already: their windows must not reach them while they are destroyed.
+    ForgetChildEvents(widget->window);
+    DestroyWindow(widget->window);
+    delete widget;
+}
+
+Text TForm::Caption() const {
+    return WindowText(widget->window);
+}
+void TForm::SetCaption(const Text& caption) {
+    SetWindowTextUtf8(widget->window, caption);
+}
+
+int TForm::Width() const {
+    return widget->statedWidth;
+}
+int TForm::Height() const {
+    return widget->statedHeight;
+}
+
+void TForm::SetWidth(int width) {
+    widget->SetStatedSize(width, widget->statedHeight);
+}
+
+void TForm::PlaceCentred() {
+    if (placed) {
+        return;
+    }
+    placed = true;
+    // Centred in what the task bars leave of the primary screen; a window larger than that
+    // starts at its top left corner, so that its title bar stays on the screen.
+    RECT area;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    RECT outer;
+    GetWindowRect(widget->window, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    SetWindowPos(widget->window, nullptr,
+                 area.left + std::max(0L, (area.right - area.left - width) / 2),
+                 area.top + std::max(0L, (area.bottom - area.top - height) / 2), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::FocusFirstTabStop() {
+    if (!IsWindowVisible(widget->window)) {
+        widget->focusOnActivation = widget->FirstTabStop();
+    }
+}
+
+void TForm::Show() {
+    PlaceCentred();
+    FocusFirstTabStop();
+    ShowWindow(widget->window, IsIconic(widget->window) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(widget->window);
+}
+
+void TForm::ShowModal() {
+    if (inModalLoop) {
+        return;
+    }
+    inModalLoop = true;
+    const HWND previous = GetActiveWindow();
+    widget->othersDisabled = std::make_unique<OtherWindowsDisabled>(widget->window);
+    Show();
+    const HWND window = widget->window;
+    const std::optional<int> programEnd =
+        RunMessages([window] { return !IsWindowVisible(window); });
+    widget->othersDisabled.reset();
+    if (programEnd) {
+        // The program ends: so does the loop that runs this one.
+        PostQuitMessage(*programEnd);
+    } else if (previous != nullptr && IsWindowVisible(previous)) {
+        SetActiveWindow(previous);
+    }
+    inModalLoop = false;
+}
+
+void TForm::Close() {
+    SendMessageW(widget->window, WM_CLOSE, 0, 0);
+}
+
+bool TForm::Visible() const {
+    return IsWindowVisible(widget->window);
+}
+
+// Windows tells a dialog by its window class, which the forms share; the role is told to
+// assistive technology alone, and the frame stays a window's.
+void TForm::SetDialogRole() {
+    ::SetDialogRole(widget->window);
+}
+
+void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
+    tabOrder.clear();
+    for (const TControl* control : controls) {
+        const std::vector<HWND> windows = control->TabWidgets();
+        tabOrder.insert(tabOrder.end(), windows.begin(), windows.end());
+    }
+}
+
+void TForm::SetCancelButton(const TControl& button) {
+    cancelButton = IsPushButton(button.Widget()) ? button.Widget() : nullptr;
+}
+
+void TForm::SetEnterButton(const TControl& button) {
+    enterButton = IsPushButton(button.Widget()) ? button.Widget() : nullptr;
+}
+
+NativeWindow TForm::Widget() const {
+    return widget->window;
+}

@@ -1,0 +1,8 @@
+// The font the program's windows are drawn with; used inside this library only.
+#pragma once
+
+#include <windows.h>
+
+/// "MS Sans Serif" at `pixelHeight` logical pixels (its character height, as the forms state
+/// it), scaled to the screen; made once per weight and height and kept while the program runs.
+HFONT FormFont(bool bold = false, int pixelHeight = 11);

@@ -1,0 +1,15 @@
+// Frames drawn on a form: a panel with a lowered inner bevel, and a bevel box.
+#include "vcl/Frame.h"
+
+#include "vcl/win32/ChildWindow.h"
+
+// Neither takes the focus; both stay behind the controls that stand on them.
+TPanel::TPanel(TForm& owner, int left, int top, int width, int height)
+    : TControl(CreateChildWindow(owner, L"STATIC", 0, WS_EX_STATICEDGE), left, top, width, height) {
+    KeepAtBack(Widget());
+}
+
+TBevel::TBevel(TForm& owner, int left, int top, int width, int height)
+    : TControl(CreateChildWindow(owner, L"STATIC", SS_ETCHEDFRAME, 0), left, top, width, height) {
+    KeepAtBack(Widget());
+}

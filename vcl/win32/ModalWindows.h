@@ -1,0 +1,22 @@
+// The program's other windows, disabled while a modal window shows; used inside this library
+// only.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+/// Disables the shown and enabled top-level windows of the thread but `modal` while it lives,
+/// or until Restore, which enables them again.
+class OtherWindowsDisabled {
+public:
+    explicit OtherWindowsDisabled(HWND modal);
+    ~OtherWindowsDisabled() { Restore(); }
+    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+    void Restore();
+
+private:
+    std::vector<HWND> disabled;
+};

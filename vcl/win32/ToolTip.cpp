@@ -1,0 +1,58 @@
+// The tooltips of a form's controls; used inside this library only.
+#include "vcl/win32/ToolTip.h"
+
+#include "vcl/win32/FormFont.h"
+#include "vcl/win32/WideText.h"
+
+#include <commctrl.h>
+
+namespace {
+
+/// The one tooltip window of `form`, made when first asked for: an owned window of the thread.
+HWND FormToolTip(HWND form) {
+    struct Search {
+        HWND form;
+        HWND found = nullptr;
+    } search{form};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(param);
+            wchar_t className[32];
+            if (GetWindow(window, GW_OWNER) == wanted.form &&
+                GetClassNameW(window, className, 32) > 0 &&
+                lstrcmpiW(className, TOOLTIPS_CLASSW) == 0) {
+                wanted.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) {
+        return search.found;
+    }
+    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+    return tip;
+}
+
+}  // namespace
+
+void SetToolTip(HWND control, const Text& text) {
+    const HWND tip = FormToolTip(GetAncestor(control, GA_ROOT));
+    std::wstring wide = ToWide(text);
+    // The size every version of the common controls takes.
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    SendMessageW(tip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!wide.empty()) {
+        tool.lpszText = wide.data();
+        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}

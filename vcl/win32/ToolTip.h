@@ -1,0 +1,9 @@
+// The tooltips of a form's controls; used inside this library only.
+#pragma once
+
+#include "text/Text.h"
+
+#include <windows.h>
+
+/// Shows `text` as the tooltip of `control` while the mouse rests on it; empty shows none.
+void SetToolTip(HWND control, const Text& text);
