@@ -1,0 +1,40 @@
+// How a string grid draws its cells: background, text, selection, focus frame and grid lines.
+#include "vcl/win32/CellPainter.h"
+
+#include "vcl/win32/Dpi.h"
+
+RECT CellPainter::Inside(const RECT& cell) {
+    return {cell.left, cell.top, cell.right - GridLine, cell.bottom - GridLine};
+}
+
+void CellPainter::Paint(HDC dc, const RECT& cell, std::wstring_view text, const CellLook& look) {
+    RECT inside = Inside(cell);
+    // An editor fills its cell in the window's colours, whatever the selection.
+    const bool selected = look.selected && !look.hasEditor;
+    const int background = look.title || look.fixed ? COLOR_BTNFACE
+                           : selected               ? COLOR_HIGHLIGHT
+                                                    : COLOR_WINDOW;
+    FillRect(dc, &inside, GetSysColorBrush(background));
+    if (look.title) {
+        DrawEdge(dc, &inside, BDR_RAISEDINNER, BF_RECT);
+    }
+    if (!look.hasEditor && !text.empty()) {
+        SetTextColor(dc, GetSysColor(look.title || look.fixed ? COLOR_BTNTEXT
+                                     : selected               ? COLOR_HIGHLIGHTTEXT
+                                                              : COLOR_WINDOWTEXT));
+        SetBkMode(dc, TRANSPARENT);
+        RECT room = inside;
+        room.left += Scaled(TextMargin);
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &room,
+                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (look.title ? DT_END_ELLIPSIS : 0));
+    }
+    if (look.focusFrame) {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        DrawFocusRect(dc, &inside);
+    }
+    const HBRUSH line = GetSysColorBrush(COLOR_BTNSHADOW);
+    const RECT right = {inside.right, cell.top, cell.right, cell.bottom};
+    const RECT bottom = {cell.left, inside.bottom, cell.right, cell.bottom};
+    FillRect(dc, &right, line);
+    FillRect(dc, &bottom, line);
+}

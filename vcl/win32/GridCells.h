@@ -1,0 +1,56 @@
+// The texts of a string grid's cells and what assistive technology is told of them.
+#pragma once
+
+#include "text/Text.h"
+
+#include <map>
+#include <span>
+#include <vector>
+
+/// Cells are addressed as the grid addresses them, (column, row), row 0 being the title row when
+/// the grid has one. The texts are kept as given and made wide strings only when drawn, so filling
+/// a grid that is never shown costs no more than copying its texts.
+class GridCells {
+public:
+    GridCells(int colCount, int rowCount, int fixedRows, int fixedCols);
+
+    int ColCount() const { return colCount; }
+    int RowCount() const { return rowCount; }
+    int FixedRows() const { return fixedRows; }
+    int FixedCols() const { return fixedCols; }
+    /// Keeps the rows that stay; new rows are empty.
+    void SetRowCount(int newRowCount);
+
+    /// The text of a cell; the empty text outside the grid.
+    const Text& Cell(int col, int row) const;
+    /// Cells `firstCol`, `firstCol` + 1... of `row` take `texts`, as far as the row goes; returns
+    /// how many cells that was (none outside the grid).
+    int SetCells(int row, int firstCol, std::span<const Text> texts);
+    /// The texts of the cells of `row`, from column 0.
+    std::vector<Text> Row(int row) const;
+
+    /// What assistive technology calls column `col`, whether or not the title row shows.
+    void SetColumnName(int col, const Text& name);
+    const Text& ColumnName(int col) const;
+    /// What describes every cell outside the fixed columns: its row's description when it has
+    /// one, else the hint.
+    void SetHint(const Text& newHint);
+    const Text& Hint() const { return hint; }
+    /// Gives `row` a description in place of the hint; empty gives the hint back.
+    void SetRowDescription(int row, const Text& description);
+    const Text& Description(int row) const;
+
+private:
+    bool Inside(int col, int row) const;
+    std::size_t At(int col, int row) const;
+
+    const int colCount;
+    const int fixedRows;
+    const int fixedCols;
+    int rowCount = 0;
+    /// Row after row, `colCount` texts each.
+    std::vector<Text> texts;
+    std::vector<Text> columnNames;
+    Text hint;
+    std::map<int, Text> rowDescriptions;
+};

@@ -1,0 +1,630 @@
+// The window under a string grid: its cells drawn, its rows scrolled, the current cell moved by
+// the mouse and the keys, the wheel by notches, the double-click on a row, Enter, and the edit
+// boxes of its editable cells.
+#include "vcl/win32/GridView.h"
+
+#include "vcl/win32/Accessible.h"
+#include "vcl/win32/CellPainter.h"
+#include "vcl/win32/ChildWindow.h"
+#include "vcl/win32/Dpi.h"
+#include "vcl/win32/FormFont.h"
+#include "vcl/win32/WideText.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const wchar_t* GridClass = L"VerbesStringGrid";
+/// The gap, in logical pixels, on each side of an edit box's text.
+constexpr int EditorTextMargin = 2;
+
+void RegisterGridClass(WNDPROC procedure) {
+    static const bool registered = [procedure] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = GridClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+bool ShiftDown() {
+    return GetKeyState(VK_SHIFT) < 0;
+}
+
+}  // namespace
+
+HWND GridView::Create(const TForm& owner, const TGridOptions& options) {
+    RegisterGridClass(Procedure);
+    const HWND window =
+        CreateChildWindow(owner, GridClass,
+                          // With edit boxes, the grid itself takes no focus: they do.
+                          (options.Editing ? 0 : WS_TABSTOP) | WS_CLIPCHILDREN |
+                              (options.VerticalScrollBar ? WS_VSCROLL : 0),
+                          WS_EX_CLIENTEDGE);
+    SetWindowLongPtrW(window, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(new GridView(window, options)));
+    return window;
+}
+
+GridView* GridView::Of(HWND window) {
+    return reinterpret_cast<GridView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+GridView::GridView(HWND window, const TGridOptions& options)
+    : window(window),
+      options(options),
+      cells(options.ColCount, options.RowCount, options.FixedRows, options.FixedCols),
+      // Until the grid says otherwise, its columns are as wide as its rows are high.
+      colWidths(static_cast<std::size_t>(options.ColCount), options.DefaultRowHeight),
+      font(FormFont()),
+      current{options.FixedCols, options.FixedRows},
+      anchor(current) {}
+
+LRESULT CALLBACK GridView::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    GridView* view = Of(window);
+    if (view == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        delete view;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return view->Handle(message, wParam, lParam);
+}
+
+LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(window, &paint);
+            RECT client;
+            GetClientRect(window, &client);
+            // Drawn off screen and copied in one go, so that no half-drawn grid ever shows.
+            const HDC buffer = CreateCompatibleDC(dc);
+            const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+            const HGDIOBJ oldBitmap = SelectObject(buffer, bitmap);
+            Paint(buffer, client);
+            BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+            SelectObject(buffer, oldBitmap);
+            DeleteObject(bitmap);
+            DeleteDC(buffer);
+            EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SIZE:
+            Layout();
+            return 0;
+        case WM_SETFONT:
+            font = wParam != 0 ? reinterpret_cast<HFONT>(wParam) : FormFont();
+            for (HWND editor : editors) {
+                SendMessageW(editor, WM_SETFONT, wParam, FALSE);
+            }
+            PlaceEditors();
+            if (LOWORD(lParam) != 0) {
+                InvalidateRect(window, nullptr, FALSE);
+            }
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font);
+        case WM_SETFOCUS:
+            // A grid with edit boxes takes the focus into its current cell's.
+            if (options.Editing) {
+                FocusCurrentEditor();
+                return 0;
+            }
+            focused = true;
+            InvalidateRect(window, nullptr, FALSE);
+            return 0;
+        case WM_KILLFOCUS:
+            focused = false;
+            InvalidateRect(window, nullptr, FALSE);
+            return 0;
+        case WM_GETDLGCODE: {
+            LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            if (TakesEnter && TakesEnter() &&
+                (key == nullptr || (key->message == WM_KEYDOWN && key->wParam == VK_RETURN))) {
+                code |= DLGC_WANTALLKEYS;
+            }
+            return code;
+        }
+        case WM_KEYDOWN:
+            KeyDown(wParam);
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            Press(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_LBUTTONDBLCLK,
+                  (wParam & MK_SHIFT) != 0);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (dragging && (wParam & MK_LBUTTON) != 0) {
+                const auto cell = CellAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+                if (cell && cell->row >= options.FixedRows && cell->col >= options.FixedCols) {
+                    MoveTo(cell->col, cell->row, true);
+                }
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            if (dragging) {
+                ReleaseCapture();
+            }
+            return 0;
+        case WM_CAPTURECHANGED:
+            dragging = false;
+            return 0;
+        case WM_MOUSEWHEEL:
+            Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            return 0;
+        case WM_VSCROLL:
+            VerticalScroll(LOWORD(wParam));
+            return 0;
+        case WM_COMMAND:
+            if (const auto cell = EditorCell(reinterpret_cast<HWND>(lParam))) {
+                const HWND editor = reinterpret_cast<HWND>(lParam);
+                if (HIWORD(wParam) == EN_CHANGE) {
+                    // What is typed is the cell's text at once, so the grid reads every cell from
+                    // one place.
+                    const Text typed = WindowText(editor);
+                    cells.SetCells(cell->row, cell->col, std::span(&typed, 1));
+                } else if (HIWORD(wParam) == EN_SETFOCUS) {
+                    // A click or Tab into a cell's edit box makes that cell the current one.
+                    SetCurrentCell(cell->col, cell->row);
+                }
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void GridView::Paint(HDC dc, const RECT& client) const {
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    const auto paintRow = [&](int row, bool title) {
+        for (int col = 0; col < options.ColCount; ++col) {
+            const RECT cell = CellRect(col, row);
+            if (cell.left >= client.right) {
+                break;
+            }
+            const CellLook look{.title = title,
+                                .fixed = col < options.FixedCols,
+                                .selected = Selected(col, row),
+                                .focusFrame = focused && col == current.col && row == current.row,
+                                .hasEditor = Editor(col, row) != nullptr};
+            CellPainter::Paint(dc, cell, ToWide(cells.Cell(col, row)), look);
+        }
+    };
+    if (options.FixedRows > 0) {
+        paintRow(0, true);
+        // The title row runs on as an empty button past the last column.
+        RECT rest = {ColumnLeft(options.ColCount), 0, client.right, TitleHeight()};
+        if (rest.left < rest.right) {
+            FillRect(dc, &rest, GetSysColorBrush(COLOR_BTNFACE));
+            DrawEdge(dc, &rest, BDR_RAISEDINNER, BF_RECT);
+        }
+    }
+    for (int row = options.FixedRows + top;
+         row < cells.RowCount() && CellRect(0, row).top < client.bottom; ++row) {
+        paintRow(row, false);
+    }
+    SelectObject(dc, oldFont);
+}
+
+int GridView::RowPitch() const {
+    return Scaled(options.DefaultRowHeight + CellPainter::GridLine);
+}
+
+int GridView::TitleHeight() const {
+    return options.FixedRows > 0 ? RowPitch() : 0;
+}
+
+int GridView::ColumnLeft(int col) const {
+    int left = 0;
+    for (int c = 0; c < col && c < options.ColCount; ++c) {
+        left += Scaled(colWidths[static_cast<std::size_t>(c)] + CellPainter::GridLine);
+    }
+    return left;
+}
+
+RECT GridView::CellRect(int col, int row) const {
+    const int left = ColumnLeft(col);
+    const int width = Scaled(colWidths[static_cast<std::size_t>(col)] + CellPainter::GridLine);
+    const int cellTop =
+        row < options.FixedRows ? 0 : TitleHeight() + (row - options.FixedRows - top) * RowPitch();
+    return {left, cellTop, left + width, cellTop + RowPitch()};
+}
+
+RECT GridView::EditorRect(int col, int row) const {
+    RECT inside = CellPainter::Inside(CellRect(col, row));
+    // A one-line edit box writes at its top: as high as its text and centred in the cell, it
+    // shows the text where the cell would.
+    const HDC dc = GetDC(window);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, oldFont);
+    ReleaseDC(window, dc);
+    const int height = std::min<int>(metrics.tmHeight, inside.bottom - inside.top);
+    inside.top += (inside.bottom - inside.top - height) / 2;
+    inside.bottom = inside.top + height;
+    return inside;
+}
+
+std::optional<GridView::CellPlace> GridView::CellAt(int x, int y) const {
+    if (x < 0 || y < 0) {
+        return std::nullopt;
+    }
+    int col = 0;
+    while (col < options.ColCount && CellRect(col, options.FixedRows).right <= x) {
+        ++col;
+    }
+    if (col == options.ColCount) {
+        return std::nullopt;
+    }
+    if (y < TitleHeight()) {
+        return CellPlace{col, 0};
+    }
+    const int row = options.FixedRows + top + (y - TitleHeight()) / RowPitch();
+    if (row >= cells.RowCount()) {
+        return std::nullopt;
+    }
+    return CellPlace{col, row};
+}
+
+bool GridView::Selected(int col, int row) const {
+    return hasSelection && col >= options.FixedCols && col >= std::min(anchor.col, current.col) &&
+           col <= std::max(anchor.col, current.col) && row >= std::min(anchor.row, current.row) &&
+           row <= std::max(anchor.row, current.row);
+}
+
+int GridView::VisibleRowCount() const {
+    RECT client;
+    GetClientRect(window, &client);
+    return std::max(0, static_cast<int>(client.bottom - TitleHeight()) / RowPitch());
+}
+
+int GridView::LastTop() const {
+    return std::max(0, cells.RowCount() - options.FixedRows - VisibleRowCount());
+}
+
+void GridView::SetTopRow(int row) {
+    ScrollTo(row - options.FixedRows);
+}
+
+void GridView::ScrollTo(int newTop) {
+    newTop = std::clamp(newTop, 0, LastTop());
+    if (newTop == top) {
+        return;
+    }
+    top = newTop;
+    UpdateScrollBar();
+    PlaceEditors();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void GridView::ScrollIntoView(int row) {
+    const int shown = row - options.FixedRows;
+    if (shown < top) {
+        ScrollTo(shown);
+    } else if (shown >= top + VisibleRowCount()) {
+        ScrollTo(shown - std::max(VisibleRowCount(), 1) + 1);
+    }
+}
+
+void GridView::SetCurrentCell(int col, int row) {
+    current = {col, row};
+    anchor = current;
+    hasSelection = true;
+    ScrollIntoView(row);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void GridView::MoveTo(int col, int row, bool extend) {
+    current = {std::clamp(col, options.FixedCols, std::max(options.ColCount - 1, 0)),
+               std::clamp(row, options.FixedRows, std::max(cells.RowCount() - 1, 0))};
+    if (!extend) {
+        anchor = current;
+    }
+    hasSelection = true;
+    ScrollIntoView(current.row);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void GridView::FocusCurrentEditor() {
+    const HWND editor = Editor(current.col, current.row);
+    if (editor != nullptr && IsWindowVisible(editor)) {
+        SetFocus(editor);
+    }
+}
+
+void GridView::Layout() {
+    top = std::clamp(top, 0, LastTop());
+    UpdateScrollBar();
+    PlaceEditors();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+void GridView::UpdateScrollBar() {
+    if (!options.VerticalScrollBar) {
+        return;
+    }
+    // The bar shows only while some rows are out of view.
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    bar.nMin = 0;
+    bar.nMax = cells.RowCount() - options.FixedRows - 1;
+    bar.nPage = static_cast<UINT>(VisibleRowCount());
+    bar.nPos = top;
+    SetScrollInfo(window, SB_VERT, &bar, TRUE);
+}
+
+void GridView::VerticalScroll(WORD request) {
+    const int page = std::max(VisibleRowCount(), 1);
+    switch (request) {
+        case SB_LINEUP:
+            ScrollTo(top - 1);
+            break;
+        case SB_LINEDOWN:
+            ScrollTo(top + 1);
+            break;
+        case SB_PAGEUP:
+            ScrollTo(top - page);
+            break;
+        case SB_PAGEDOWN:
+            ScrollTo(top + page);
+            break;
+        case SB_TOP:
+            ScrollTo(0);
+            break;
+        case SB_BOTTOM:
+            ScrollTo(LastTop());
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO bar{};
+            bar.cbSize = sizeof bar;
+            bar.fMask = SIF_TRACKPOS;
+            GetScrollInfo(window, SB_VERT, &bar);
+            ScrollTo(bar.nTrackPos);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void GridView::Press(int x, int y, bool doubleClick, bool extend) {
+    const auto cell = CellAt(x, y);
+    const bool onARow = cell && cell->row >= options.FixedRows;
+    const LONG time = GetMessageTime();
+    // Windows makes the second press of a double-click the double-click itself, so the press
+    // before it is its first click: a double-click begun elsewhere (on COURS, whose first click
+    // opened this window under the pointer) is none of the grid's.
+    const bool bothClicksOnARow = doubleClick && onARow && rowPressTime &&
+                                  static_cast<UINT>(time - *rowPressTime) <= GetDoubleClickTime();
+    if (!doubleClick) {
+        rowPressTime = onARow ? std::optional(time) : std::nullopt;
+    }
+    if (onARow && cell->col >= options.FixedCols) {
+        if (options.Editing) {
+            SetFocus(Editor(cell->col, cell->row));
+        } else {
+            SetFocus(window);
+            MoveTo(cell->col, cell->row, extend);
+            if (!doubleClick) {
+                dragging = true;
+                SetCapture(window);
+            }
+        }
+    } else if (!options.Editing) {
+        SetFocus(window);
+    }
+    if (bothClicksOnARow && OnDoubleClick) {
+        OnDoubleClick();
+    }
+}
+
+void GridView::KeyDown(WPARAM key) {
+    const bool extend = ShiftDown();
+    const int page = std::max(VisibleRowCount(), 1);
+    switch (key) {
+        case VK_UP:
+            MoveTo(current.col, current.row - 1, extend);
+            break;
+        case VK_DOWN:
+            MoveTo(current.col, current.row + 1, extend);
+            break;
+        case VK_LEFT:
+            MoveTo(current.col - 1, current.row, extend);
+            break;
+        case VK_RIGHT:
+            MoveTo(current.col + 1, current.row, extend);
+            break;
+        case VK_PRIOR:
+            MoveTo(current.col, current.row - page, extend);
+            break;
+        case VK_NEXT:
+            MoveTo(current.col, current.row + page, extend);
+            break;
+        case VK_HOME:
+            MoveTo(current.col, options.FixedRows, extend);
+            break;
+        case VK_END:
+            MoveTo(current.col, cells.RowCount() - 1, extend);
+            break;
+        case VK_RETURN:
+            if (TakesEnter && TakesEnter() && OnEnterKey) {
+                OnEnterKey();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GridView::Wheel(int delta) {
+    constexpr int NotchDelta = WHEEL_DELTA;
+    wheelRemainder += delta;
+    while (wheelRemainder >= NotchDelta) {
+        wheelRemainder -= NotchDelta;
+        if (OnWheelNotch) {
+            OnWheelNotch(false);
+        }
+    }
+    while (wheelRemainder <= -NotchDelta) {
+        wheelRemainder += NotchDelta;
+        if (OnWheelNotch) {
+            OnWheelNotch(true);
+        }
+    }
+}
+
+void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
+    const int count = cells.SetCells(row, firstCol, texts);
+    for (int i = 0; i < count; ++i) {
+        if (const HWND editor = Editor(firstCol + i, row)) {
+            const Text& text = texts[static_cast<std::size_t>(i)];
+            if (WindowText(editor) != text) {
+                SetWindowTextUtf8(editor, text);
+            }
+            // A set text shows from its start.
+            SendMessageW(editor, EM_SETSEL, 0, 0);
+        }
+    }
+    if (count > 0) {
+        InvalidateRect(window, nullptr, FALSE);
+    }
+}
+
+void GridView::SetRowCount(int rowCount) {
+    cells.SetRowCount(std::max(rowCount, options.FixedRows + 1));
+    if (options.Editing) {
+        const int editableCols = options.ColCount - options.FixedCols;
+        const auto kept =
+            static_cast<std::size_t>((cells.RowCount() - options.FixedRows) * editableCols);
+        for (std::size_t i = kept; i < editors.size(); ++i) {
+            DestroyWindow(editors[i]);
+        }
+        editors.resize(std::min(kept, editors.size()));
+    }
+    current.row = std::min(current.row, cells.RowCount() - 1);
+    anchor.row = std::min(anchor.row, cells.RowCount() - 1);
+    Layout();
+}
+
+void GridView::AddEditors(int fromRow) {
+    for (int row = std::max(fromRow, options.FixedRows); row < cells.RowCount(); ++row) {
+        for (int col = options.FixedCols; col < options.ColCount; ++col) {
+            const HWND editor =
+                CreateWindowExW(0, L"EDIT", ToWide(cells.Cell(col, row)).c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                window, nullptr, GetModuleHandleW(nullptr), nullptr);
+            SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            SendMessageW(editor, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                         MAKELPARAM(Scaled(EditorTextMargin), Scaled(EditorTextMargin)));
+            editors.push_back(editor);
+        }
+    }
+    PlaceEditors();
+    DescribeEditors();
+}
+
+void GridView::PlaceEditors() {
+    for (int row = options.FixedRows; row < cells.RowCount(); ++row) {
+        for (int col = options.FixedCols; col < options.ColCount; ++col) {
+            const HWND editor = Editor(col, row);
+            if (editor == nullptr) {
+                continue;
+            }
+            const RECT place = EditorRect(col, row);
+            // The rows scrolled out above the first one shown would stand over the titles.
+            const bool shown = row >= options.FixedRows + top;
+            SetWindowPos(editor, nullptr, place.left, place.top, place.right - place.left,
+                         place.bottom - place.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        }
+    }
+}
+
+void GridView::DescribeEditors() {
+    // Assistive technology reads a focused edit box, not the cell under it.
+    for (int row = options.FixedRows; row < cells.RowCount(); ++row) {
+        for (int col = options.FixedCols; col < options.ColCount; ++col) {
+            if (const HWND editor = Editor(col, row)) {
+                SetAccessibleName(editor, cells.ColumnName(col));
+                SetAccessibleDescription(editor, cells.Description(row));
+            }
+        }
+    }
+}
+
+void GridView::SetHint(const Text& hint) {
+    cells.SetHint(hint);
+    DescribeEditors();
+}
+
+void GridView::SetColumnName(int col, const Text& name) {
+    cells.SetColumnName(col, name);
+    DescribeEditors();
+}
+
+void GridView::SetRowDescription(int row, const Text& description) {
+    cells.SetRowDescription(row, description);
+    DescribeEditors();
+}
+
+int GridView::ColWidth(int col) const {
+    return col >= 0 && col < options.ColCount ? colWidths[static_cast<std::size_t>(col)] : 0;
+}
+
+void GridView::SetColWidth(int col, int width) {
+    if (col < 0 || col >= options.ColCount) {
+        return;
+    }
+    colWidths[static_cast<std::size_t>(col)] = width;
+    PlaceEditors();
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+int GridView::EditorIndex(int col, int row) const {
+    if (col < options.FixedCols || col >= options.ColCount || row < options.FixedRows) {
+        return -1;
+    }
+    return (row - options.FixedRows) * (options.ColCount - options.FixedCols) +
+           (col - options.FixedCols);
+}
+
+HWND GridView::Editor(int col, int row) const {
+    const int index = EditorIndex(col, row);
+    return index >= 0 && index < static_cast<int>(editors.size())
+               ? editors[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+std::optional<GridView::CellPlace> GridView::EditorCell(HWND editor) const {
+    const auto found = std::find(editors.begin(), editors.end(), editor);
+    if (found == editors.end()) {
+        return std::nullopt;
+    }
+    const int index = static_cast<int>(found - editors.begin());
+    const int editableCols = options.ColCount - options.FixedCols;
+    return CellPlace{options.FixedCols + index % editableCols,
+                     options.FixedRows + index / editableCols};
+}
+
+std::vector<HWND> GridView::Editors() const {
+    return editors;
+}

@@ -1,0 +1,123 @@
+// The window under a string grid: its cells drawn, its rows scrolled, the current cell moved by
+// the mouse and the keys, the wheel by notches, the double-click on a row, Enter, and the edit
+// boxes of its editable cells.
+#pragma once
+
+#include "vcl/StringGrid.h"
+#include "vcl/win32/GridCells.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+class TForm;
+
+/// Rows and columns here are the grid's: row 0 is the title row when the grid has one. Sizes
+/// given and returned are in logical pixels.
+class GridView {
+public:
+    /// Makes the grid's window, a child of `owner`'s; the window owns the view it runs, which it
+    /// deletes when it is destroyed.
+    static HWND Create(const TForm& owner, const TGridOptions& options);
+    static GridView* Of(HWND window);
+
+    /// The texts, read from here; they change through the view, which shows each change.
+    GridCells& Cells() { return cells; }
+    /// Cells `firstCol`, `firstCol` + 1... of `row` take `texts` and show them, in their edit
+    /// boxes too.
+    void SetCells(int row, int firstCol, std::span<const Text> texts);
+    /// Keeps the rows that stay, and their edit boxes; new rows are empty and have none yet.
+    void SetRowCount(int rowCount);
+    void SetHint(const Text& hint);
+    void SetColumnName(int col, const Text& name);
+    void SetRowDescription(int row, const Text& description);
+
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+
+    int Row() const { return current.row; }
+    int Col() const { return current.col; }
+    /// Makes the cell current and the only one selected, and scrolls its row into view.
+    void SetCurrentCell(int col, int row);
+    /// Puts the keyboard focus in the current cell's edit box, when it has one and shows.
+    void FocusCurrentEditor();
+
+    /// The first row shown below the fixed row, and how many rows are shown whole below it.
+    int TopRow() const { return options.FixedRows + top; }
+    void SetTopRow(int row);
+    int VisibleRowCount() const;
+
+    /// The edit boxes, row by row; none in a grid without editing.
+    std::vector<HWND> Editors() const;
+    /// The edit box of a cell, or null.
+    HWND Editor(int col, int row) const;
+    /// Puts edit boxes in the editable cells of the rows from `fromRow` on.
+    void AddEditors(int fromRow);
+
+    /// Called once per notch of the wheel, down or up.
+    std::function<void(bool down)> OnWheelNotch;
+    /// Called for a double-click whose two clicks both land on a row.
+    std::function<void()> OnDoubleClick;
+    /// Whether Enter is the grid's to take (it then comes to OnEnterKey, not to a button).
+    std::function<bool()> TakesEnter;
+    std::function<void()> OnEnterKey;
+
+private:
+    struct CellPlace {
+        int col = 0;
+        int row = 0;
+    };
+
+    GridView(HWND window, const TGridOptions& options);
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void Paint(HDC dc, const RECT& client) const;
+    int RowPitch() const;
+    int TitleHeight() const;
+    int ColumnLeft(int col) const;
+    RECT CellRect(int col, int row) const;
+    RECT EditorRect(int col, int row) const;
+    /// The cell under a point of the client area: a row's, or the title row's; none elsewhere.
+    std::optional<CellPlace> CellAt(int x, int y) const;
+    bool Selected(int col, int row) const;
+    int LastTop() const;
+    /// Shows the rows from `newTop` (counted below the fixed row), kept in range.
+    void ScrollTo(int newTop);
+    void ScrollIntoView(int row);
+    /// Makes a cell current, the selection running to it from the anchor when `extend`, else
+    /// from the cell itself.
+    void MoveTo(int col, int row, bool extend);
+    void Layout();
+    void UpdateScrollBar();
+    void PlaceEditors();
+    void DescribeEditors();
+    int EditorIndex(int col, int row) const;
+    std::optional<CellPlace> EditorCell(HWND editor) const;
+
+    void Press(int x, int y, bool doubleClick, bool extend);
+    void KeyDown(WPARAM key);
+    void Wheel(int delta);
+    void VerticalScroll(WORD request);
+
+    HWND window;
+    const TGridOptions options;
+    GridCells cells;
+    std::vector<int> colWidths;
+    HFONT font;
+    /// Rows scrolled out above the first one shown below the fixed row.
+    int top = 0;
+    CellPlace current;
+    CellPlace anchor;
+    bool hasSelection = false;
+    bool focused = false;
+    bool dragging = false;
+    int wheelRemainder = 0;
+    /// When the last press landed on a row.
+    std::optional<LONG> rowPressTime;
+    /// Row after row, one per editable column.
+    std::vector<HWND> editors;
+};

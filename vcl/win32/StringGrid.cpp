@@ -1,0 +1,131 @@
+// A grid of text cells: fixed title row and column, column widths, current cell, top row, the
+// double-click and wheel events, and what assistive technology reads of its cells.
+#include "vcl/StringGrid.h"
+
+#include "vcl/ApplicationHooks.h"
+#include "vcl/win32/GridCells.h"
+#include "vcl/win32/GridView.h"
+
+TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
+                         const TGridOptions& gridOptions)
+    : TControl(GridView::Create(owner, gridOptions), left, top, width, height),
+      view(GridView::Of(Widget())),
+      cells(&view->Cells()),
+      options(gridOptions) {
+    view->OnWheelNotch = [this](bool down) { WheelNotch(down); };
+    view->OnDoubleClick = [this] {
+        if (OnDblClick) {
+            RunHandler(OnDblClick);
+        }
+    };
+    view->TakesEnter = [this] { return static_cast<bool>(OnEnterKey); };
+    view->OnEnterKey = [this] { RunHandler(OnEnterKey); };
+    if (options.Editing) {
+        AddEditors(0);
+    }
+}
+
+Text TStringGrid::Cell(int col, int row) const {
+    return cells->Cell(col, row);
+}
+
+void TStringGrid::SetCell(int col, int row, const Text& text) {
+    SetCells(row, std::span(&text, 1), col);
+}
+
+void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
+    view->SetCells(row, firstCol, texts);
+}
+
+std::vector<Text> TStringGrid::Cells(int row) const {
+    return cells->Row(row);
+}
+
+void TStringGrid::SetHint(const Text& hint, bool showHint) {
+    TControl::SetHint(hint, showHint);
+    view->SetHint(hint);
+}
+
+void TStringGrid::SetColAccessibleName(int col, const Text& name) {
+    view->SetColumnName(col, name);
+}
+
+void TStringGrid::SetRowAccessibleDescription(int row, const Text& description) {
+    view->SetRowDescription(row, description);
+}
+
+int TStringGrid::ColCount() const {
+    return cells->ColCount();
+}
+int TStringGrid::RowCount() const {
+    return cells->RowCount();
+}
+
+void TStringGrid::SetRowCount(int rowCount) {
+    const int oldRows = RowCount();
+    view->SetRowCount(rowCount);
+    if (options.Editing && RowCount() > oldRows) {
+        AddEditors(oldRows - options.FixedRows);
+    }
+}
+
+void TStringGrid::AddEditors(int fromViewRow) {
+    view->AddEditors(fromViewRow + options.FixedRows);
+}
+
+int TStringGrid::ColWidth(int col) const {
+    return view->ColWidth(col);
+}
+void TStringGrid::SetColWidth(int col, int width) {
+    view->SetColWidth(col, width);
+}
+
+int TStringGrid::Row() const {
+    return view->Row();
+}
+int TStringGrid::Col() const {
+    return view->Col();
+}
+
+void TStringGrid::SetRow(int row) {
+    if (row < options.FixedRows || row >= RowCount()) {
+        return;
+    }
+    view->SetCurrentCell(Col(), row);
+}
+
+void TStringGrid::SetCol(int col) {
+    if (col < options.FixedCols || col >= ColCount()) {
+        return;
+    }
+    view->SetCurrentCell(col, Row());
+    view->FocusCurrentEditor();
+}
+
+int TStringGrid::TopRow() const {
+    return view->TopRow();
+}
+
+void TStringGrid::SetTopRow(int row) {
+    view->SetTopRow(row);
+}
+
+int TStringGrid::VisibleRowCount() const {
+    return view->VisibleRowCount();
+}
+
+void TStringGrid::WheelNotch(bool down) {
+    const auto& handler = down ? OnMouseWheelDown : OnMouseWheelUp;
+    if (handler) {
+        RunHandler(handler);
+    }
+    // The grid's own answer to a notch: the current row moves one row, staying in view.
+    SetRow(Row() + (down ? 1 : -1));
+}
+
+std::vector<NativeWindow> TStringGrid::TabWidgets() const {
+    if (!options.Editing) {
+        return {Widget()};
+    }
+    return view->Editors();
+}
