@@ -18,3 +18,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/../resources/Settings.h.in
     ${CMAKE_BINARY_DIR}/generated/resources/Settings.h @ONLY)
 add_library(verbes_settings INTERFACE)
 target_include_directories(verbes_settings INTERFACE ${CMAKE_BINARY_DIR}/generated)
+
+# Windows reads the program's manifest from its resources (resources/VersionInfo.rc.in).
+if(WIN32)
+    set(VERBES_MANIFEST_FILE ${CMAKE_BINARY_DIR}/generated/resources/${VERBES_EXECUTABLE}.manifest)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/../resources/verbes-irreguliers.manifest.in
+        ${VERBES_MANIFEST_FILE} @ONLY)
+endif()
