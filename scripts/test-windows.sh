@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build: cross-built with mingw-w64 in build-windows/ (the `windows` preset), warnings
 # as errors, and every test of it run through ctest under wine, in a prefix of its own made for
-# the run and removed after it.
+# the run and removed after it; then, once the program builds there, its installer
+# (scripts/test-windows-installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,8 @@ cmake --build --preset windows
 trap wine_stop EXIT
 wine_start
 ctest --preset windows
+wine_stop
+
+if ninja -C build-windows -t targets all | grep -q '^package-windows:'; then
+    scripts/test-windows-installer.sh
+fi

@@ -19,7 +19,8 @@ WINE_LOG_DIR=""
 wine_start() {
     WINEPREFIX=$(mktemp -d)
     WINE_LOG_DIR=$(mktemp -d)
-    export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
+    # No menu entry of this machine's desktop for the shortcuts made inside the prefix.
+    export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
     if [[ -z ${DISPLAY:-} ]]; then
         Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
             3>"$WINE_LOG_DIR/display" >"$WINE_LOG_DIR/xvfb.log" 2>&1 &
@@ -39,7 +40,7 @@ wine_start() {
     # The server stays up until wine_stop, and with it the services.
     wineserver -p
     # Neither .NET nor the HTML engine is needed, so wine does not offer to install them.
-    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >"$WINE_LOG_DIR/wineboot.log" 2>&1 || {
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" wineboot -i >"$WINE_LOG_DIR/wineboot.log" 2>&1 || {
         echo "wine could not set up its prefix: $(cat "$WINE_LOG_DIR/wineboot.log")" >&2
         return 1
     }
@@ -48,7 +49,7 @@ wine_start() {
 }
 
 # Ends every wine process of the prefix, then the Xvfb if it was started here, and removes both
-# folders; harmless when called again or before wine_start.
+# folders, leaving the environment as it was; harmless when called again or before wine_start.
 wine_stop() {
     if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]]; then
         wineserver -k 2>/dev/null || true
@@ -63,10 +64,12 @@ wine_stop() {
             fi
         done
         rm -rf "$WINEPREFIX"
+        unset WINEPREFIX
     fi
     if [[ -n $WINE_XVFB_PID ]]; then
         kill "$WINE_XVFB_PID" 2>/dev/null || true
         WINE_XVFB_PID=""
+        unset DISPLAY
     fi
     if [[ -n $WINE_LOG_DIR ]]; then
         rm -rf "$WINE_LOG_DIR"
