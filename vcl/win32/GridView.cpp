@@ -38,6 +38,16 @@ bool ShiftDown() {
     return GetKeyState(VK_SHIFT) < 0;
 }
 
+int TextWidth(HWND window, HFONT font, const std::wstring& text) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, oldFont);
+    ReleaseDC(window, dc);
+    return size.cx;
+}
+
 }  // namespace
 
 HWND GridView::Create(const TForm& owner, const TGridOptions& options) {
@@ -65,7 +75,10 @@ GridView::GridView(HWND window, const TGridOptions& options)
       colWidths(static_cast<std::size_t>(options.ColCount), options.DefaultRowHeight),
       font(FormFont()),
       current{options.FixedCols, options.FixedRows},
-      anchor(current) {}
+      anchor(current),
+      toolTip(std::make_unique<GridToolTip>(window)) {
+    toolTip->TextOf = [this](HWND editor, int part) { return ToolTipText(editor, part); };
+}
 
 LRESULT CALLBACK GridView::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     GridView* view = Of(window);
@@ -81,6 +94,9 @@ LRESULT CALLBACK GridView::Procedure(HWND window, UINT message, WPARAM wParam, L
 }
 
 LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEWHEEL) {
+        RelayToToolTip(message, wParam, lParam);
+    }
     switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
@@ -168,6 +184,11 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_VSCROLL:
             VerticalScroll(LOWORD(wParam));
             return 0;
+        case WM_NOTIFY:
+            if (toolTip->Answer(lParam)) {
+                return 0;
+            }
+            break;
         case WM_COMMAND:
             if (const auto cell = EditorCell(reinterpret_cast<HWND>(lParam))) {
                 const HWND editor = reinterpret_cast<HWND>(lParam);
@@ -437,6 +458,44 @@ void GridView::Press(int x, int y, bool doubleClick, bool extend) {
     }
 }
 
+void GridView::RelayToToolTip(UINT message, WPARAM wParam, LPARAM lParam) {
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    MSG mouse{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {x, y}};
+    if (const auto cell = CellAt(x, y)) {
+        toolTip->Relay(mouse, cell->row * options.ColCount + cell->col,
+                       CellRect(cell->col, cell->row));
+    } else {
+        RECT client;
+        GetClientRect(window, &client);
+        toolTip->Relay(mouse, -1, client);
+    }
+}
+
+std::wstring GridView::ToolTipText(HWND editor, int part) const {
+    // A cell too narrow for its text shows the whole text (a French meaning longer than its
+    // column).
+    std::wstring text;
+    int room = 0;
+    int width = 0;
+    if (editor != nullptr) {
+        text = ToWide(WindowText(editor));
+        RECT client;
+        GetClientRect(editor, &client);
+        room = client.right - 2 * Scaled(EditorTextMargin);
+        width = TextWidth(editor, reinterpret_cast<HFONT>(SendMessageW(editor, WM_GETFONT, 0, 0)),
+                          text);
+    } else if (part >= 0 && part / options.ColCount >= options.FixedRows) {
+        const int col = part % options.ColCount;
+        const int row = part / options.ColCount;
+        text = ToWide(cells.Cell(col, row));
+        const RECT inside = CellPainter::Inside(CellRect(col, row));
+        room = inside.right - inside.left - Scaled(CellPainter::TextMargin);
+        width = TextWidth(window, font, text);
+    }
+    return width > room ? text : ToWide(shownHint);
+}
+
 void GridView::KeyDown(WPARAM key) {
     const bool extend = ShiftDown();
     const int page = std::max(VisibleRowCount(), 1);
@@ -516,6 +575,7 @@ void GridView::SetRowCount(int rowCount) {
         const auto kept =
             static_cast<std::size_t>((cells.RowCount() - options.FixedRows) * editableCols);
         for (std::size_t i = kept; i < editors.size(); ++i) {
+            toolTip->RemoveEditor(editors[i]);
             DestroyWindow(editors[i]);
         }
         editors.resize(std::min(kept, editors.size()));
@@ -535,6 +595,7 @@ void GridView::AddEditors(int fromRow) {
             SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             SendMessageW(editor, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                          MAKELPARAM(Scaled(EditorTextMargin), Scaled(EditorTextMargin)));
+            toolTip->AddEditor(editor);
             editors.push_back(editor);
         }
     }
@@ -571,8 +632,9 @@ void GridView::DescribeEditors() {
     }
 }
 
-void GridView::SetHint(const Text& hint) {
+void GridView::SetHint(const Text& hint, bool showHint) {
     cells.SetHint(hint);
+    shownHint = showHint ? hint : Text();
     DescribeEditors();
 }
 

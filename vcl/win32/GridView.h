@@ -5,12 +5,15 @@
 
 #include "vcl/StringGrid.h"
 #include "vcl/win32/GridCells.h"
+#include "vcl/win32/GridToolTip.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class TForm;
@@ -31,7 +34,9 @@ public:
     void SetCells(int row, int firstCol, std::span<const Text> texts);
     /// Keeps the rows that stay, and their edit boxes; new rows are empty and have none yet.
     void SetRowCount(int rowCount);
-    void SetHint(const Text& hint);
+    /// Describes the cells to assistive technology; shown, the hint is the tooltip of every cell
+    /// whose text is whole.
+    void SetHint(const Text& hint, bool showHint);
     void SetColumnName(int col, const Text& name);
     void SetRowDescription(int row, const Text& description);
 
@@ -98,6 +103,11 @@ private:
     int EditorIndex(int col, int row) const;
     std::optional<CellPlace> EditorCell(HWND editor) const;
 
+    /// The whole text of the cell of `editor`, or of `part` of the grid, when it is cut; else the
+    /// hint, when shown.
+    std::wstring ToolTipText(HWND editor, int part) const;
+    void RelayToToolTip(UINT message, WPARAM wParam, LPARAM lParam);
+
     void Press(int x, int y, bool doubleClick, bool extend);
     void KeyDown(WPARAM key);
     void Wheel(int delta);
@@ -120,4 +130,6 @@ private:
     std::optional<LONG> rowPressTime;
     /// Row after row, one per editable column.
     std::vector<HWND> editors;
+    std::unique_ptr<GridToolTip> toolTip;
+    Text shownHint;
 };

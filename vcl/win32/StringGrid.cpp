@@ -42,8 +42,9 @@ std::vector<Text> TStringGrid::Cells(int row) const {
 }
 
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
-    TControl::SetHint(hint, showHint);
-    view->SetHint(hint);
+    // The grid shows the hint in its own tooltip, over its cells and its edit boxes alike.
+    TControl::SetHint(hint, false);
+    view->SetHint(hint, showHint);
 }
 
 void TStringGrid::SetColAccessibleName(int col, const Text& name) {
