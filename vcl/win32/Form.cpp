@@ -167,6 +167,14 @@ LRESULT FormWidget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 SetFocus(focus != nullptr ? focus : window);
             }
             return 0;
+        case WM_SYSCOLORCHANGE:
+            // Only top-level windows hear of new system colours: the controls that keep colours
+            // of their own (the rich edit's) must hear of them too.
+            for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
+            }
+            return 0;
         default: {
             LRESULT result = 0;
             if (ForwardChildEvent(message, wParam, lParam, result)) {

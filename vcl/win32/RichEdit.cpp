@@ -2,6 +2,7 @@
 #include "vcl/RichEdit.h"
 
 #include "vcl/win32/ChildWindow.h"
+#include "vcl/win32/Dpi.h"
 #include "vcl/win32/WideText.h"
 
 #include <commctrl.h>
@@ -14,6 +15,8 @@ namespace {
 
 /// Texts of the box cross as UTF-16, the code page that counts positions as the box does.
 constexpr UINT Utf16 = 1200;
+/// The gap, in logical pixels, between the box's edges and its text.
+constexpr int TextMargin = 4;
 
 /// The tooltip colours of the system, so that the box reads as a note under every theme.
 void TakeToolTipColours(HWND box) {
@@ -26,12 +29,19 @@ void TakeToolTipColours(HWND box) {
     SendMessageW(box, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
 }
 
-LRESULT CALLBACK KeepToolTipColours(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+/// Keeps the box's colours when the system's change, and its text inside its margins.
+LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                              DWORD_PTR /*data*/) {
+    const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
     if (message == WM_SYSCOLORCHANGE) {
         TakeToolTipColours(box);
+    } else if (message == WM_SIZE) {
+        RECT inside;
+        GetClientRect(box, &inside);
+        InflateRect(&inside, -Scaled(TextMargin), -Scaled(TextMargin));
+        SendMessageW(box, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&inside));
     }
-    return DefSubclassProc(box, message, wParam, lParam);
+    return result;
 }
 
 HWND CreateRichEdit(const TForm& owner) {
@@ -39,7 +49,7 @@ HWND CreateRichEdit(const TForm& owner) {
                                        WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL,
                                        WS_EX_CLIENTEDGE);
     TakeToolTipColours(box);
-    SetWindowSubclass(box, KeepToolTipColours, 0, 0);
+    SetWindowSubclass(box, BoxProcedure, 0, 0);
     return box;
 }
 
