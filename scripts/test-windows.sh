@@ -17,6 +17,8 @@ wine_start
 ctest --preset windows
 wine_stop
 
-if ninja -C build-windows -t targets all | grep -q '^package-windows:'; then
+# Read whole, since a grep that stops at the first match would break ninja's pipe.
+targets=$(ninja -C build-windows -t targets all)
+if grep -q '^package-windows:' <<<"$targets"; then
     scripts/test-windows-installer.sh
 fi
