@@ -19,6 +19,8 @@ namespace {
 constexpr const wchar_t* GridClass = L"VerbesStringGrid";
 /// The gap, in logical pixels, on each side of an edit box's text.
 constexpr int EditorTextMargin = 2;
+/// Keys typed within this many milliseconds of each other make one search.
+constexpr LONG KeyboardSearchInterval = 400;
 
 void RegisterGridClass(WNDPROC procedure) {
     static const bool registered = [procedure] {
@@ -36,6 +38,14 @@ void RegisterGridClass(WNDPROC procedure) {
 
 bool ShiftDown() {
     return GetKeyState(VK_SHIFT) < 0;
+}
+
+/// Whether `text` begins with `prefix`, whatever their case.
+bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
+    return text.size() >= prefix.size() &&
+           CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.data(),
+                          static_cast<int>(prefix.size()), prefix.data(),
+                          static_cast<int>(prefix.size())) == CSTR_EQUAL;
 }
 
 int TextWidth(HWND window, HFONT font, const std::wstring& text) {
@@ -157,6 +167,13 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             KeyDown(wParam);
             return 0;
+        case WM_CHAR:
+            if (wParam == L' ') {
+                MoveTo(current.col, current.row, false);
+            } else if (wParam > L' ') {
+                Search(static_cast<wchar_t>(wParam));
+            }
+            return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             Press(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_LBUTTONDBLCLK,
@@ -230,7 +247,7 @@ void GridView::Paint(HDC dc, const RECT& client) const {
     if (options.FixedRows > 0) {
         paintRow(0, true);
         // The title row runs on as an empty button past the last column.
-        RECT rest = {ColumnLeft(options.ColCount), 0, client.right, TitleHeight()};
+        RECT rest = {ColumnLeft(options.ColCount), 0, client.right, Scaled(TitleHeight())};
         if (rest.left < rest.right) {
             FillRect(dc, &rest, GetSysColorBrush(COLOR_BTNFACE));
             DrawEdge(dc, &rest, BDR_RAISEDINNER, BF_RECT);
@@ -243,28 +260,35 @@ void GridView::Paint(HDC dc, const RECT& client) const {
     SelectObject(dc, oldFont);
 }
 
+// The grid is laid out in logical pixels, and each edge scaled on its own: at a scale such as
+// 125 %, rows are a pixel higher or lower in turn, and as many show as at 100 %.
+
 int GridView::RowPitch() const {
-    return Scaled(options.DefaultRowHeight + CellPainter::GridLine);
+    return options.DefaultRowHeight + CellPainter::GridLine;
 }
 
 int GridView::TitleHeight() const {
     return options.FixedRows > 0 ? RowPitch() : 0;
 }
 
+int GridView::RowTop(int shown) const {
+    return Scaled(TitleHeight() + shown * RowPitch());
+}
+
 int GridView::ColumnLeft(int col) const {
     int left = 0;
     for (int c = 0; c < col && c < options.ColCount; ++c) {
-        left += Scaled(colWidths[static_cast<std::size_t>(c)] + CellPainter::GridLine);
+        left += colWidths[static_cast<std::size_t>(c)] + CellPainter::GridLine;
     }
-    return left;
+    return Scaled(left);
 }
 
 RECT GridView::CellRect(int col, int row) const {
-    const int left = ColumnLeft(col);
-    const int width = Scaled(colWidths[static_cast<std::size_t>(col)] + CellPainter::GridLine);
-    const int cellTop =
-        row < options.FixedRows ? 0 : TitleHeight() + (row - options.FixedRows - top) * RowPitch();
-    return {left, cellTop, left + width, cellTop + RowPitch()};
+    if (row < options.FixedRows) {
+        return {ColumnLeft(col), 0, ColumnLeft(col + 1), Scaled(TitleHeight())};
+    }
+    const int shown = row - options.FixedRows - top;
+    return {ColumnLeft(col), RowTop(shown), ColumnLeft(col + 1), RowTop(shown + 1)};
 }
 
 RECT GridView::EditorRect(int col, int row) const {
@@ -288,16 +312,23 @@ std::optional<GridView::CellPlace> GridView::CellAt(int x, int y) const {
         return std::nullopt;
     }
     int col = 0;
-    while (col < options.ColCount && CellRect(col, options.FixedRows).right <= x) {
+    while (col < options.ColCount && ColumnLeft(col + 1) <= x) {
         ++col;
     }
     if (col == options.ColCount) {
         return std::nullopt;
     }
-    if (y < TitleHeight()) {
+    if (y < Scaled(TitleHeight())) {
         return CellPlace{col, 0};
     }
-    const int row = options.FixedRows + top + (y - TitleHeight()) / RowPitch();
+    int shown = std::max(0, (Unscaled(y) - TitleHeight()) / RowPitch());
+    while (RowTop(shown) > y) {
+        --shown;
+    }
+    while (RowTop(shown + 1) <= y) {
+        ++shown;
+    }
+    const int row = options.FixedRows + top + shown;
     if (row >= cells.RowCount()) {
         return std::nullopt;
     }
@@ -313,7 +344,7 @@ bool GridView::Selected(int col, int row) const {
 int GridView::VisibleRowCount() const {
     RECT client;
     GetClientRect(window, &client);
-    return std::max(0, static_cast<int>(client.bottom - TitleHeight()) / RowPitch());
+    return std::max(0, (Unscaled(client.bottom) - TitleHeight()) / RowPitch());
 }
 
 int GridView::LastTop() const {
@@ -531,6 +562,27 @@ void GridView::KeyDown(WPARAM key) {
             break;
         default:
             break;
+    }
+}
+
+/// Typing moves to the next row whose cell in the current column begins with the keys typed in
+/// quick succession; the same key over again steps through the rows beginning with it.
+void GridView::Search(wchar_t typed) {
+    const LONG time = GetMessageTime();
+    const bool goesOn = !searched.empty() && time - searchTime <= KeyboardSearchInterval;
+    searchTime = time;
+    searched = goesOn ? searched + typed : std::wstring(1, typed);
+    const bool sameKey = searched.find_first_not_of(searched.front()) == std::wstring::npos;
+    const std::wstring wanted = sameKey ? searched.substr(0, 1) : searched;
+    const bool fromNextRow = !goesOn || sameKey;
+    const int rows = cells.RowCount() - options.FixedRows;
+    const int first = current.row - options.FixedRows + (fromNextRow ? 1 : 0);
+    for (int i = 0; i < rows; ++i) {
+        const int row = options.FixedRows + (first + i) % rows;
+        if (StartsWith(ToWide(cells.Cell(current.col, row)), wanted)) {
+            MoveTo(current.col, row, false);
+            return;
+        }
     }
 }
 

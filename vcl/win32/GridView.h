@@ -81,8 +81,11 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint(HDC dc, const RECT& client) const;
+    /// In logical pixels: a row's height, its grid line included, and the title row's.
     int RowPitch() const;
     int TitleHeight() const;
+    /// In physical pixels: the top of the `shown`-th row below the fixed row, and a column's left.
+    int RowTop(int shown) const;
     int ColumnLeft(int col) const;
     RECT CellRect(int col, int row) const;
     RECT EditorRect(int col, int row) const;
@@ -110,6 +113,7 @@ private:
 
     void Press(int x, int y, bool doubleClick, bool extend);
     void KeyDown(WPARAM key);
+    void Search(wchar_t typed);
     void Wheel(int delta);
     void VerticalScroll(WORD request);
 
@@ -126,6 +130,8 @@ private:
     bool focused = false;
     bool dragging = false;
     int wheelRemainder = 0;
+    std::wstring searched;
+    LONG searchTime = 0;
     /// When the last press landed on a row.
     std::optional<LONG> rowPressTime;
     /// Row after row, one per editable column.
