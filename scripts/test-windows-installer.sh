@@ -2,11 +2,12 @@
 # The Windows installer, as a learner's machine takes it: built in build-windows/ (its
 # package-windows target), run silently (/S) under wine in a new prefix, then checked: the program
 # in Program Files, the Start-menu entry, the "Apps & features" entry; then the uninstaller that
-# entry names is run silently and all of it must be gone.
+# entry names is run silently and all of it must be gone. Last, it installs through its pages,
+# Enter taking each page's default button, as a learner who accepts every page does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-dependencies.sh --windows
+scripts/install-dependencies.sh --windows xdotool
 source scripts/lib/wine.sh
 
 cmake --preset windows >/dev/null
@@ -102,6 +103,24 @@ done
 check "the program and its folder are gone" test ! -e "$programDir"
 check "the Start-menu entry is gone" test ! -e "$shortcut"
 check "the Apps & features entry is gone" entry_gone
+
+echo "- installing through the pages: welcome, terms, folder, install, end"
+wine "$installer" &
+installerPid=$!
+# A key pressed while a page is not yet shown, or while the files are copied, is lost; the
+# installer ends once the last page's "Fermer" takes one.
+for ((presses = 0; presses < 40; presses++)); do
+    kill -0 "$installerPid" 2>/dev/null || break
+    xdotool key Return 2>/dev/null || true
+    sleep 0.5
+done
+pages_ended() {
+    ! kill -0 "$installerPid" 2>/dev/null && wait "$installerPid"
+}
+check "Enter on each page installs and closes the installer" pages_ended
+check "the program is installed as built" cmp -s "$program" "$programDir/verbes-irreguliers.exe"
+check "Apps & features lists the program" read_entry
+wine "$programDir/uninstall.exe" /S
 
 echo "windows-installer: $passed passed, $failed failed"
 ((failed == 0))
