@@ -50,6 +50,11 @@ void SetAccessibleDescription(HWND window, const Text& description) {
     Annotate(window, PROPID_ACC_DESCRIPTION, description);
 }
 
+void SetAccessibleValue(HWND window, const Text& value) {
+    Annotate(window, PROPID_ACC_VALUE, value);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void SetDialogRole(HWND window) {
     if (IAccPropServices* services = Services()) {
         VARIANT role;

@@ -10,5 +10,8 @@
 void SetAccessibleName(HWND window, const Text& name);
 /// The window's accessible description; empty gives the window's own back.
 void SetAccessibleDescription(HWND window, const Text& description);
+/// The window's accessible value, such as a grid's current cell; a screen reader hears of each
+/// change and reads the new value of the window it is on.
+void SetAccessibleValue(HWND window, const Text& value);
 /// Says that the window is a dialog, not a plain window.
 void SetDialogRole(HWND window);

@@ -380,6 +380,7 @@ void GridView::SetCurrentCell(int col, int row) {
     anchor = current;
     hasSelection = true;
     ScrollIntoView(row);
+    TellCurrentCell();
     InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -391,7 +392,23 @@ void GridView::MoveTo(int col, int row, bool extend) {
     }
     hasSelection = true;
     ScrollIntoView(current.row);
+    TellCurrentCell();
     InvalidateRect(window, nullptr, FALSE);
+}
+
+void GridView::TellCurrentCell() {
+    // A grid without edit boxes has no window per cell: its value reads the current one, after
+    // its column's name ("infinitif : forsake").
+    if (options.Editing) {
+        return;
+    }
+    const Text& name = cells.ColumnName(current.col);
+    const Text& column = name.empty() && options.FixedRows > 0 ? cells.Cell(current.col, 0) : name;
+    const Text value = column + " : " + cells.Cell(current.col, current.row);
+    if (value != toldCell) {
+        toldCell = value;
+        SetAccessibleValue(window, value);
+    }
 }
 
 void GridView::FocusCurrentEditor() {
@@ -616,6 +633,9 @@ void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
         }
     }
     if (count > 0) {
+        if (row == current.row || row < options.FixedRows) {
+            TellCurrentCell();
+        }
         InvalidateRect(window, nullptr, FALSE);
     }
 }
@@ -693,6 +713,7 @@ void GridView::SetHint(const Text& hint, bool showHint) {
 void GridView::SetColumnName(int col, const Text& name) {
     cells.SetColumnName(col, name);
     DescribeEditors();
+    TellCurrentCell();
 }
 
 void GridView::SetRowDescription(int row, const Text& description) {

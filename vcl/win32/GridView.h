@@ -99,6 +99,8 @@ private:
     /// Makes a cell current, the selection running to it from the anchor when `extend`, else
     /// from the cell itself.
     void MoveTo(int col, int row, bool extend);
+    /// Gives assistive technology the current cell as the grid's value.
+    void TellCurrentCell();
     void Layout();
     void UpdateScrollBar();
     void PlaceEditors();
@@ -137,5 +139,6 @@ private:
     /// Row after row, one per editable column.
     std::vector<HWND> editors;
     std::unique_ptr<GridToolTip> toolTip;
+    Text toldCell;
     Text shownHint;
 };
