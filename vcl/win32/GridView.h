@@ -55,6 +55,10 @@ public:
     void SetTopRow(int row);
     int VisibleRowCount() const;
 
+    /// Where a cell stands in the window's client area, in physical pixels, shown or scrolled out
+    /// of view (for the tests' drivers, which click it).
+    RECT CellRect(int col, int row) const;
+
     /// The edit boxes, row by row; none in a grid without editing.
     std::vector<HWND> Editors() const;
     /// The edit box of a cell, or null.
@@ -87,7 +91,6 @@ private:
     /// In physical pixels: the top of the `shown`-th row below the fixed row, and a column's left.
     int RowTop(int shown) const;
     int ColumnLeft(int col) const;
-    RECT CellRect(int col, int row) const;
     RECT EditorRect(int col, int row) const;
     /// The cell under a point of the client area: a row's, or the title row's; none elsewhere.
     std::optional<CellPlace> CellAt(int x, int y) const;
