@@ -133,7 +133,7 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFONT:
             font = wParam != 0 ? reinterpret_cast<HFONT>(wParam) : FormFont();
             for (HWND editor : editors) {
-                SendMessageW(editor, WM_SETFONT, wParam, FALSE);
+                SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             }
             PlaceEditors();
             if (LOWORD(lParam) != 0) {
