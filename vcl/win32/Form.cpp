@@ -289,6 +289,8 @@ bool FormWidget::TakeKey(const MSG& message) {
     const HWND focus = GetFocus();
     switch (message.wParam) {
         case VK_TAB:
+            // The keyboard is in use: the focus frame shows from now on, as in a dialog.
+            SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             MoveFocus(focus, GetKeyState(VK_SHIFT) >= 0);
             return true;
         case VK_RETURN: {

@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 namespace {
 
 /// The one tooltip window of `form`, made when first asked for: an owned window of the thread.
@@ -44,15 +46,26 @@ HWND FormToolTip(HWND form) {
 void SetToolTip(HWND control, const Text& text) {
     const HWND tip = FormToolTip(GetAncestor(control, GA_ROOT));
     std::wstring wide = ToWide(text);
-    // The size every version of the common controls takes.
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = GetParent(control);
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    SendMessageW(tip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&tool));
-    if (!wide.empty()) {
-        tool.lpszText = wide.data();
-        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Over the windows inside the control too (a grid's cell editors), as over the control.
+    std::vector<HWND> windows{control};
+    EnumChildWindows(
+        control,
+        [](HWND child, LPARAM found) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    for (HWND window : windows) {
+        // The size every version of the common controls takes.
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = GetParent(window);
+        tool.uId = reinterpret_cast<UINT_PTR>(window);
+        SendMessageW(tip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&tool));
+        if (!wide.empty()) {
+            tool.lpszText = wide.data();
+            SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
     }
 }

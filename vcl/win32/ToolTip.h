@@ -5,5 +5,6 @@
 
 #include <windows.h>
 
-/// Shows `text` as the tooltip of `control` while the mouse rests on it; empty shows none.
+/// Shows `text` as the tooltip of `control` while the mouse rests on it or on a window inside it;
+/// empty shows none.
 void SetToolTip(HWND control, const Text& text);
