@@ -13,10 +13,8 @@
 
 TApplication* Application = nullptr;
 
-struct TApplication::Backend {
-    /// The rich edit's window class lives in this library, loaded for the program's run.
-    HMODULE richEdit = nullptr;
-};
+/// Nothing: the window system keeps what the program has (its windows, its message queue).
+struct TApplication::Backend {};
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     : backend(std::make_unique<Backend>()), previous(Application) {
@@ -25,9 +23,6 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/)
 }
 
 TApplication::~TApplication() {
-    if (backend->richEdit != nullptr) {
-        FreeLibrary(backend->richEdit);
-    }
     // A program run inside a test hands the application object back to the test's own.
     if (Application == this) {
         Application = previous;
@@ -39,9 +34,9 @@ void TApplication::Initialize() {
     // The forms take the program's icon from their window class, which loads resource 1.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    if (backend->richEdit == nullptr) {
-        backend->richEdit = LoadLibraryW(L"Msftedit.dll");
-    }
+    // The rich edit's window class lives in this library. It stays loaded to the end of the
+    // process, since a rich edit may outlive the application object (in the tests).
+    LoadLibraryW(L"Msftedit.dll");
 }
 
 void TApplication::SetTitle(const Text& newTitle) {
