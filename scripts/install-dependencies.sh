@@ -13,14 +13,14 @@ packages=(
     desktop-file-utils appstream dpkg-dev
 )
 # The cross-compiler with its binutils (windres, objdump), GoogleTest's sources, wine with the
-# fonts it only recommends and an X server for it, NSIS for the installer, and wrestool to read
-# the executable's resources back.
+# fonts it only recommends and an X server for it, NSIS for the installer, and wrestool and
+# xmllint to read the executable's resources back.
 if [[ ${1:-} == --windows ]]; then
     shift
     packages+=(
         g++-mingw-w64-x86-64-posix googletest
         wine wine64 fonts-wine xvfb
-        nsis icoutils
+        nsis icoutils libxml2-utils
     )
 fi
 packages+=("$@")

@@ -96,10 +96,7 @@ echo "- uninstalling silently, as Apps & features does"
 # The uninstaller copies itself away and returns at once; the copy removes everything.
 uninstaller=$(sed -n 's/^QuietUninstallString="\\"\([^"]*\)\\" \/S"$/\1/p' <<<"$REGISTERED")
 check "the uninstaller starts" wine "$uninstaller" /S
-deadline=$((SECONDS + 30))
-until gone || ((SECONDS >= deadline)); do
-    sleep 0.5
-done
+wine_wait_until 30 gone || true
 check "the program and its folder are gone" test ! -e "$programDir"
 check "the Start-menu entry is gone" test ! -e "$shortcut"
 check "the Apps & features entry is gone" entry_gone
@@ -120,7 +117,9 @@ pages_ended() {
 check "Enter on each page installs and closes the installer" pages_ended
 check "the program is installed as built" cmp -s "$program" "$programDir/verbes-irreguliers.exe"
 check "Apps & features lists the program" read_entry
+# Removed before wine ends, which would cut the uninstaller short.
 wine "$programDir/uninstall.exe" /S
+wine_wait_until 30 gone || true
 
 echo "windows-installer: $passed passed, $failed failed"
 ((failed == 0))

@@ -9,7 +9,33 @@ wine_install_dependencies() {
 }
 
 WINE_XVFB_PID=""
+WINE_SERVER_PID=""
 WINE_LOG_DIR=""
+
+# Polls `command...` every tenth of a second until it succeeds or `seconds` pass.
+wine_wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# The folder of the prefix's server socket, which wine names after the prefix's device and inode.
+wine_server_dirs() {
+    local name
+    name=$(stat -c 'server-%D' "$WINEPREFIX")-$(printf '%x' "$(stat -c %i "$WINEPREFIX")")
+    compgen -G "${TMPDIR:-/tmp}/wine-*/$name"
+}
+wine_server_listens() {
+    local dir
+    for dir in $(wine_server_dirs); do
+        [[ -S $dir/socket ]] && return 0
+    done
+    return 1
+}
 
 # Makes the prefix and starts wine in it: once wine has set the prefix up (about 15 s), its fonts
 # are copied in, since Debian's wine leaves them out (without them "MS Sans Serif" falls back to
@@ -25,20 +51,21 @@ wine_start() {
         Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
             3>"$WINE_LOG_DIR/display" >"$WINE_LOG_DIR/xvfb.log" 2>&1 &
         WINE_XVFB_PID=$!
-        local tries
-        for ((tries = 0; tries < 100; tries++)); do
-            [[ -s $WINE_LOG_DIR/display ]] && break
-            sleep 0.1
-        done
-        if [[ ! -s $WINE_LOG_DIR/display ]]; then
+        wine_wait_until 10 test -s "$WINE_LOG_DIR/display" || {
             echo "Xvfb did not start: $(cat "$WINE_LOG_DIR/xvfb.log")" >&2
             return 1
-        fi
+        }
         DISPLAY=":$(head -n 1 "$WINE_LOG_DIR/display")"
         export DISPLAY
     fi
-    # The server stays up until wine_stop, and with it the services.
-    wineserver -p
+    # The server stays up until wine_stop, and with it the services; started here, in the
+    # foreground of a job of its own, so that wine_stop can end it by its id if it must.
+    wineserver -f -p >"$WINE_LOG_DIR/wineserver.log" 2>&1 &
+    WINE_SERVER_PID=$!
+    wine_wait_until 10 wine_server_listens || {
+        echo "the wine server did not start: $(cat "$WINE_LOG_DIR/wineserver.log")" >&2
+        return 1
+    }
     # Neither .NET nor the HTML engine is needed, so wine does not offer to install them.
     WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" wineboot -i >"$WINE_LOG_DIR/wineboot.log" 2>&1 || {
         echo "wine could not set up its prefix: $(cat "$WINE_LOG_DIR/wineboot.log")" >&2
@@ -53,15 +80,17 @@ wine_start() {
 wine_stop() {
     if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]]; then
         wineserver -k 2>/dev/null || true
-        wineserver -w 2>/dev/null || true
-        # The server's socket folder, named after the prefix's device and inode, stays behind.
-        local serverName serverDir
-        serverName=$(stat -c 'server-%D' "$WINEPREFIX")-$(printf '%x' "$(stat -c %i "$WINEPREFIX")")
-        for serverDir in "${TMPDIR:-/tmp}"/wine-*/"$serverName"; do
-            if [[ -d $serverDir ]]; then
-                rm -rf "$serverDir"
-                rmdir "$(dirname "$serverDir")" 2>/dev/null || true
-            fi
+        if [[ -n $WINE_SERVER_PID ]]; then
+            wine_wait_until 10 bash -c "! kill -0 $WINE_SERVER_PID 2>/dev/null" ||
+                kill -9 "$WINE_SERVER_PID" 2>/dev/null || true
+            wait "$WINE_SERVER_PID" 2>/dev/null || true
+            WINE_SERVER_PID=""
+        fi
+        # The server's socket folder stays behind.
+        local serverDir
+        for serverDir in $(wine_server_dirs); do
+            rm -rf "$serverDir"
+            rmdir "$(dirname "$serverDir")" 2>/dev/null || true
         done
         rm -rf "$WINEPREFIX"
         unset WINEPREFIX

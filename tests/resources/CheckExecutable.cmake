@@ -1,7 +1,7 @@
 # Checks the Windows executable as Explorer and Windows read it: its version record (the numbers
 # and the texts), its manifest, the DLLs it imports (the system's only, the run-times being linked
 # in) and its size. Run as: cmake -DEXECUTABLE=... -DVERSION=1.4.0.0 -DWRESTOOL=... -DOBJDUMP=...
-# -DWORK_DIR=... -P CheckExecutable.cmake
+# -DXMLLINT=... -DWORK_DIR=... -P CheckExecutable.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -73,8 +73,19 @@ else()
     endforeach()
 endif()
 
-# The manifest (resource type 24): version 6 of the common controls, and the scale awareness.
+# The manifest (resource type 24): well-formed, since Windows refuses to start a program whose
+# manifest is not (wine does not), and asking for version 6 of the common controls and the scale
+# awareness.
 read_resource(24 manifest)
+if(manifest STREQUAL "")
+    fail("there is no manifest")
+else()
+    execute_process(COMMAND ${XMLLINT} --noout ${WORK_DIR}/resource-24.bin
+        ERROR_VARIABLE xmlErrors RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        fail("the manifest is not well-formed XML: ${xmlErrors}")
+    endif()
+endif()
 set(expected
     "Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""
     "PerMonitorV2</dpiAwareness>"
