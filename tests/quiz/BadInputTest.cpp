@@ -8,10 +8,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
-
-#include <QHeaderView>
-#include <QTableView>
-#include <QTest>
+#include "tests/support/WhatIsShown.h"
 
 #include <gtest/gtest.h>
 
@@ -45,45 +42,40 @@ class BadInputTest : public ProgramFixture {
 public:
     /// QUIZZ, then in the dialog: level 1, the preset count replaced by `count` (typed, or
     /// pasted), OK.
-    void OpenQuiz(const QString& count, bool pasted = false) {
-        driver.Then([count, pasted](QWidget*) {
-            QWidget* edit = ParametresQuizz->NombreQuestions.Widget();
-            ClickOn(edit);
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_Backspace);
+    void OpenQuiz(const std::string& count, bool pasted = false) {
+        driver.Then([count, pasted] {
+            ClickOn(ParametresQuizz->NombreQuestions);
+            ::Press(*ParametresQuizz, Key::SelectAll);
+            ::Press(*ParametresQuizz, Key::Backspace);
             if (pasted) {
-                Paste(edit, count);
+                Paste(*ParametresQuizz, count);
             } else {
-                TypeText(edit, count);
+                Type(*ParametresQuizz, count);
             }
-            ClickOn(ParametresQuizz->Confirmer.Widget());
+            ClickOn(ParametresQuizz->Confirmer);
         });
-        ClickOn(Board->Quizz.Widget());
+        ClickOn(Board->Quizz);
         if (Interrogation->Visible() && Interrogation->Asked == 0) {
             questions = Interrogation->Remaining;
         }
     }
 
     /// A key pressed where the quiz window has its focus.
-    void Press(Qt::Key key) {
-        QWidget* focused = Interrogation->Widget()->focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QTest::keyClick(focused, key);
-    }
+    static void Press(Key key) { ::Press(*Interrogation, key); }
 
     /// Tab until FERMER has the focus.
-    void TabToFermer() {
-        for (int i = 0; i < 12 && Interrogation->Widget()->focusWidget() != Fermer(); ++i) {
-            Press(Qt::Key_Tab);
+    static void TabToFermer() {
+        const NativeWindow fermer = Interrogation->Fermer.Widget();
+        for (int i = 0; i < 12 && FocusedWindow(*Interrogation) != fermer; ++i) {
+            Press(Key::Tab);
         }
-        ASSERT_EQ(Interrogation->Widget()->focusWidget(), Fermer());
+        ASSERT_EQ(FocusedWindow(*Interrogation), fermer);
     }
 
-    QWidget* Fermer() const { return Interrogation->Fermer.Widget(); }
-
     /// A click on the quiz window where `button` stands, whichever button is shown there now.
-    void ClickWhere(const TButton& button) {
-        ClickAt(Interrogation->Widget(), button.Widget()->geometry().center());
+    static void ClickWhere(const TButton& button) {
+        ClickAt(*Interrogation, button.Left() + button.Width() / 2,
+                button.Top() + button.Height() / 2);
     }
 
     /// The caption of the one button the quiz window offers to go on, or "" when none.
@@ -125,7 +117,7 @@ public:
 
 struct CountCase {
     std::string name;
-    QString typed;
+    std::string typed;
     bool pasted;
     /// The message shown, or "" when the count is taken.
     std::string message;
@@ -153,15 +145,15 @@ TEST_P(CountInputTest, IsRefusedWithItsMessageOrAskedToTheEnd) {
     ASSERT_EQ(questions, c.questions);
     // Enter all the way: DEBUT, then VALIDER with nothing typed and SUIVANT, question by question.
     for (int asked = 1; asked <= c.questions; ++asked) {
-        Press(Qt::Key_Return);
+        Press(Key::Enter);
         ASSERT_EQ(ButtonShown(), "VALIDER");
         EXPECT_EQ(Interrogation->Asked, asked);
         ExpectConsistent();
-        Press(Qt::Key_Return);
+        Press(Key::Enter);
         ASSERT_EQ(Interrogation->Status.Caption(), " ERREUR");
         ExpectConsistent();
     }
-    Press(Qt::Key_Return);
+    Press(Key::Enter);
     EXPECT_FALSE(Interrogation->Visible());
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(driver.Messages[0].Text, EndMessage(0, c.questions));
@@ -182,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"PastThirtyTwoBits", "2147483648", false, NotAnInteger("2147483648"), 0},
         CountCase{"TwentyNines", "99999999999999999999", false,
                   NotAnInteger("99999999999999999999"), 0},
-        CountCase{"ArabicIndicThree", QString::fromUtf8("\u0663"), false, NotAnInteger("\u0663"),
-                  0},
+        CountCase{"ArabicIndicThree", "\u0663", false, NotAnInteger("\u0663"), 0},
         CountCase{"TrailingLetters", "20abc", false, NotAnInteger("20abc"), 0},
         // Above the verb count, a count becomes 20.
         CountCase{"LargestInteger", "2147483647", false, "", 20},
@@ -191,10 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"Markup", "<b>20</b>", false, NotAnInteger("<b>20</b>"), 0},
         CountCase{"EntityLike", "&lt;20", false, NotAnInteger("&lt;20"), 0},
         // The box shows a pasted NUL as a gap, and so does the message.
-        CountCase{"PastedNul", QString("2") + QChar(0) + "0", true, NotAnInteger("2 0"), 0},
+        CountCase{"PastedNul",
+                  std::string("2\0"
+                              "0",
+                              3),
+                  true, NotAnInteger("2 0"), 0},
         CountCase{"PastedLineBreak", "2\n0", true, NotAnInteger("2\n0"), 0},
         // The box keeps what it can hold, and the message quotes that.
-        CountCase{"PastedHundredThousandDigits", QString(100000, u'9'), true,
+        CountCase{"PastedHundredThousandDigits", std::string(100000, '9'), true,
                   NotAnInteger(std::string(EditCapacity, '9')), 0}),
     testcases::CaseName);
 
@@ -203,35 +198,29 @@ INSTANTIATE_TEST_SUITE_P(
 struct AnswerCase {
     std::string name;
     /// Typed or pasted into the infinitive's cell after the right infinitive.
-    QString extra;
+    std::string extra;
     bool pasted;
 };
 
 class AnswerInputTest : public BadInputTest, public testing::WithParamInterface<AnswerCase> {
 public:
     /// The verb's five forms; an empty one stands for a cell showing " N/A", left as it is.
-    std::vector<QString> RightForms() const {
+    std::vector<std::string> RightForms() const {
         const VerbRecord& verb = Interrogation->VerbTable[Interrogation->CurrentVerb];
-        std::vector<QString> forms;
-        for (std::size_t c = 1; c <= 5; ++c) {
-            forms.push_back(QString::fromStdString(verb[c]));
-        }
-        return forms;
+        return std::vector<std::string>(verb.begin() + 1, verb.begin() + 6);
     }
 
     /// Types `forms` cell after cell with Tab between them (after the last one, Tab would lead
     /// to FERMER), leaving the cells that show " N/A" as they are.
-    void TypeForms(const std::vector<QString>& forms, int pastedColumn = 0) {
+    static void TypeForms(const std::vector<std::string>& forms, int pastedColumn = 0) {
         for (std::size_t c = 0; c < forms.size(); ++c) {
-            QWidget* cell = Interrogation->Widget()->focusWidget();
-            ASSERT_NE(cell, nullptr);
-            if (!forms[c].isEmpty() && static_cast<int>(c) + 1 == pastedColumn) {
-                Paste(cell, forms[c]);
-            } else if (!forms[c].isEmpty()) {
-                TypeText(cell, forms[c]);
+            if (!forms[c].empty() && static_cast<int>(c) + 1 == pastedColumn) {
+                Paste(*Interrogation, forms[c]);
+            } else if (!forms[c].empty()) {
+                Type(*Interrogation, forms[c]);
             }
             if (c + 1 < forms.size()) {
-                QTest::keyClick(cell, Qt::Key_Tab);
+                Press(Key::Tab);
             }
         }
     }
@@ -240,12 +229,12 @@ public:
 TEST_P(AnswerInputTest, IsJudgedWrongShowsTheFormsAndTheQuizGoesOn) {
     const AnswerCase& c = GetParam();
     OpenQuiz("2");
-    Press(Qt::Key_Return);
-    std::vector<QString> typed = RightForms();
-    const QString infinitive = typed[0] + c.extra;
+    Press(Key::Enter);
+    std::vector<std::string> typed = RightForms();
+    const std::string infinitive = typed[0] + c.extra;
     typed[0] = infinitive;
     TypeForms(typed, c.pasted ? 1 : 0);
-    Press(Qt::Key_Return);
+    Press(Key::Enter);
 
     EXPECT_EQ(Interrogation->Status.Caption(), " ERREUR");
     EXPECT_TRUE(Interrogation->StringGridAnswer.Visible());
@@ -254,16 +243,17 @@ TEST_P(AnswerInputTest, IsJudgedWrongShowsTheFormsAndTheQuizGoesOn) {
         EXPECT_EQ(Interrogation->StringGridAnswer.Cell(col, 0), verb[col]) << col;
     }
     const std::string kept = Interrogation->QuizzStringGrid.Cell(1, TInterrogation::QuestionRow);
-    EXPECT_TRUE(kept == infinitive.left(EditCapacity).toStdString())
+    // Only a text of plain letters is longer than the cell can hold: its bytes are its characters.
+    EXPECT_TRUE(kept == infinitive.substr(0, EditCapacity))
         << "the cell keeps what was typed, not " << kept.size() << " bytes";
     EXPECT_EQ(Interrogation->Score.GetText(), "0");
     EXPECT_EQ(Interrogation->Total.GetText(), "1");
     ExpectConsistent();
 
-    Press(Qt::Key_Return);
+    Press(Key::Enter);
     EXPECT_EQ(Interrogation->QuizzStringGrid.Cell(1, TInterrogation::QuestionRow), "");
     TypeForms(RightForms());
-    Press(Qt::Key_Return);
+    Press(Key::Enter);
     EXPECT_EQ(Interrogation->Status.Caption(), "CORRECT");
     EXPECT_EQ(Interrogation->Score.GetText(), "1");
     EXPECT_EQ(Interrogation->Total.GetText(), "2");
@@ -272,16 +262,15 @@ TEST_P(AnswerInputTest, IsJudgedWrongShowsTheFormsAndTheQuizGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, AnswerInputTest,
-    testing::Values(AnswerCase{"HundredThousandCharacters", QString(100000, u'x'), true},
+    testing::Values(AnswerCase{"HundredThousandCharacters", std::string(100000, 'x'), true},
                     AnswerCase{"ControlCharacters",
-                               QString(QChar(0)) + "\x01\x07\t\n\r\x1b\x7f" + QChar(0x9f), true},
+                               std::string("\0\x01\x07\t\n\r\x1b\x7f\u009f", 10), true},
                     AnswerCase{"Emoji",
-                               QString::fromUtf8("\U0001F600\U0001F44D\U0001F3FD"
-                                                 "\U0001F468\u200D\U0001F469\u200D\U0001F467"),
+                               "\U0001F600\U0001F44D\U0001F3FD"
+                               "\U0001F468\u200D\U0001F469\u200D\U0001F467",
                                false},
-                    AnswerCase{"RightToLeft", QString::fromUtf8("\u0630\u0647\u0628\u202E\u200F"),
-                               false},
-                    AnswerCase{"CombiningAccents", QString::fromUtf8("\u0301\u0308\u0327"), false}),
+                    AnswerCase{"RightToLeft", "\u0630\u0647\u0628\u202E\u200F", false},
+                    AnswerCase{"CombiningAccents", "\u0301\u0308\u0327", false}),
     testcases::CaseName);
 
 // Repeated and out-of-order clicks and keys ---------------------------------------------------
@@ -303,7 +292,7 @@ class ClickInputTest : public BadInputTest, public testing::WithParamInterface<C
 TEST_P(ClickInputTest, LeavesTheQuizInAStateItCanShow) {
     const ClickCase& c = GetParam();
     OpenQuiz("3");
-    Press(Qt::Key_Return);
+    Press(Key::Enter);
     ASSERT_EQ(ButtonShown(), "VALIDER");
     c.act(*this);
     EXPECT_EQ(Interrogation->Visible(), c.windowShown);
@@ -329,16 +318,12 @@ TEST_P(ClickInputTest, LeavesTheQuizInAStateItCanShow) {
     ExpectConsistent();
 }
 
+/// Double-clicks every cell of `grid`, its title row too.
 void DoubleClickEverywhere(const TStringGrid& grid) {
-    auto* view = static_cast<QTableView*>(grid.Widget());
-    if (view->horizontalHeader()->isVisible()) {
-        QTest::mouseDClick(view->horizontalHeader()->viewport(), Qt::LeftButton);
-    }
-    for (int col = 0; col < 6; ++col) {
-        const QRect cell = view->visualRect(view->model()->index(0, col));
-        QWidget* editor = view->indexWidget(view->model()->index(0, col));
-        QTest::mouseDClick(editor != nullptr ? editor : view->viewport(), Qt::LeftButton,
-                           Qt::NoModifier, editor != nullptr ? QPoint(4, 4) : cell.center());
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            DoubleClickCell(grid, col, row);
+        }
     }
 }
 
@@ -356,8 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true, "VALIDER", "", 2, 2, NoMessage},
         ClickCase{"EnterPressedTwice",
                   [](BadInputTest& t) {
-                      t.Press(Qt::Key_Return);
-                      t.Press(Qt::Key_Return);
+                      t.Press(Key::Enter);
+                      t.Press(Key::Enter);
                   },
                   true, "VALIDER", "", 2, 2, NoMessage},
         // While a verb is asked, SUIVANT's place holds VALIDER: the answer is judged, no verb
@@ -367,8 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
                   " ERREUR", 1, 2, NoMessage},
         ClickCase{"SpaceOnTheFocusedSuivant",
                   [](BadInputTest& t) {
-                      t.Press(Qt::Key_Return);
-                      t.Press(Qt::Key_Space);
+                      t.Press(Key::Enter);
+                      t.Press(Key::Space);
                   },
                   true, "VALIDER", "", 2, 2, NoMessage},
         // Enter and Space press the focused button: on FERMER (Tab leads there from the last
@@ -376,55 +361,55 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"EnterOnTheFocusedFermer",
                   [](BadInputTest& t) {
                       t.TabToFermer();
-                      t.Press(Qt::Key_Return);
+                      t.Press(Key::Enter);
                   },
                   false, "VALIDER", "", 1, 3, NoMessage},
         ClickCase{"SpaceOnTheFocusedFermer",
                   [](BadInputTest& t) {
                       t.TabToFermer();
-                      t.Press(Qt::Key_Space);
+                      t.Press(Key::Space);
                   },
                   false, "VALIDER", "", 1, 3, NoMessage},
-        ClickCase{"EscapeInTheQuizWindow", [](BadInputTest& t) { t.Press(Qt::Key_Escape); }, false,
+        ClickCase{"EscapeInTheQuizWindow", [](BadInputTest& t) { t.Press(Key::Escape); }, false,
                   "VALIDER", "", 1, 3, NoMessage},
         ClickCase{"QuizzWhileAsking", [](BadInputTest& t) { t.OpenQuiz("5"); }, true, "DEBUT", "",
                   0, 5, NoMessage},
         ClickCase{"QuizzAfterAVerdict",
                   [](BadInputTest& t) {
-                      t.Press(Qt::Key_Return);
+                      t.Press(Key::Enter);
                       t.OpenQuiz("5");
                   },
                   true, "DEBUT", "", 0, 5, NoMessage},
         ClickCase{"FermerThenQuizz",
                   [](BadInputTest& t) {
-                      ClickOn(t.Fermer());
+                      ClickOn(Interrogation->Fermer);
                       t.OpenQuiz("5");
                   },
                   true, "DEBUT", "", 0, 5, NoMessage},
-        ClickCase{"CloseBoxWhileAsking", [](BadInputTest&) { Interrogation->Widget()->close(); },
+        ClickCase{"CloseBoxWhileAsking", [](BadInputTest&) { ClickCloseBox(*Interrogation); },
                   false, "VALIDER", "", 1, 3, NoMessage},
         ClickCase{"CloseBoxAfterAVerdict",
                   [](BadInputTest& t) {
-                      t.Press(Qt::Key_Return);
-                      Interrogation->Widget()->close();
+                      t.Press(Key::Enter);
+                      ClickCloseBox(*Interrogation);
                   },
                   false, "SUIVANT", " ERREUR", 1, 2, NoMessage},
         ClickCase{"CloseBoxBeforeTheFirstVerb",
                   [](BadInputTest& t) {
                       t.OpenQuiz("5");
-                      Interrogation->Widget()->close();
+                      ClickCloseBox(*Interrogation);
                   },
                   false, "DEBUT", "", 0, 5, NoMessage},
         ClickCase{"CloseBoxThenQuizz",
                   [](BadInputTest& t) {
-                      Interrogation->Widget()->close();
+                      ClickCloseBox(*Interrogation);
                       t.OpenQuiz("5");
                   },
                   true, "DEBUT", "", 0, 5, NoMessage},
         ClickCase{"EnterToTheEnd",
                   [](BadInputTest& t) {
                       for (int press = 0; press < 6; ++press) {
-                          t.Press(Qt::Key_Return);
+                          t.Press(Key::Enter);
                       }
                   },
                   false,
@@ -435,18 +420,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {EndMessage(0, 3)}},
         ClickCase{"QuizzAfterTheEndMessageEscaped",
                   [](BadInputTest& t) {
-                      t.driver.Then([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+                      t.driver.EscapeNextBox();
                       for (int press = 0; press < 6; ++press) {
-                          t.Press(Qt::Key_Return);
+                          t.Press(Key::Enter);
                       }
                       t.OpenQuiz("5");
                   },
-                  true, "DEBUT", "", 0, 5, NoMessage},
+                  true,
+                  "DEBUT",
+                  "",
+                  0,
+                  5,
+                  {EndMessage(0, 3)}},
         // Before the verdict only the question shows; after it, the answer too.
         ClickCase{"DoubleClicksOnTheQuizGrids",
                   [](BadInputTest& t) {
                       DoubleClickEverywhere(Interrogation->QuizzStringGrid);
-                      t.Press(Qt::Key_Return);
+                      t.Press(Key::Enter);
                       DoubleClickEverywhere(Interrogation->QuizzStringGrid);
                       DoubleClickEverywhere(Interrogation->StringGridAnswer);
                   },
@@ -455,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](BadInputTest& t) {
                       Wheel(Interrogation->QuizzStringGrid, 3);
                       Wheel(Interrogation->QuizzStringGrid, -7);
-                      t.Press(Qt::Key_Return);
+                      t.Press(Key::Enter);
                       for (const TStringGrid* grid :
                            {&Interrogation->QuizzStringGrid, &Interrogation->StringGridAnswer}) {
                           Wheel(*grid, 3);

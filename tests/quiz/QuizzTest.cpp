@@ -7,10 +7,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
+#include "tests/support/WhatIsShown.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +24,22 @@ class QuizzTest : public ProgramFixture {
 protected:
     /// Queues the user's answer to the parameters dialog: a level, a count, then OK.
     void AnswerDialog(const std::string& count, int level = 1) {
-        driver.Then([count, level](QWidget*) {
-            TRadioButton* levels[] = {&ParametresQuizz->PremierNiveau,
-                                      &ParametresQuizz->DeuxiemeNiveau,
-                                      &ParametresQuizz->TroisiemeNiveau};
-            ClickOn(levels[level - 1]->Widget());
-            auto* edit = static_cast<QLineEdit*>(ParametresQuizz->NombreQuestions.Widget());
-            edit->clear();
-            QTest::keyClicks(edit, QString::fromStdString(count));
-            ClickOn(ParametresQuizz->Confirmer.Widget());
+        driver.Then([count, level] {
+            const TRadioButton* levels[] = {&ParametresQuizz->PremierNiveau,
+                                            &ParametresQuizz->DeuxiemeNiveau,
+                                            &ParametresQuizz->TroisiemeNiveau};
+            ClickOn(*levels[level - 1]);
+            ClickOn(ParametresQuizz->NombreQuestions);
+            Press(*ParametresQuizz, Key::SelectAll);
+            Press(*ParametresQuizz, Key::Backspace);
+            Type(*ParametresQuizz, count);
+            ClickOn(ParametresQuizz->Confirmer);
         });
     }
 
     void StartQuiz(const std::string& count, int level = 1) {
         AnswerDialog(count, level);
-        ClickOn(Board->Quizz.Widget());
+        ClickOn(Board->Quizz);
     }
 
     /// Types the five forms as a user would: into the cell the window put the cursor in, Tab
@@ -49,14 +47,11 @@ protected:
     /// is passed over with Tab.
     void TypeAnswer(const std::vector<std::string>& forms) {
         for (const std::string& form : forms) {
-            // The window's own focus: the offscreen platform activates windows lazily.
-            QWidget* cell = Interrogation->Widget()->focusWidget();
-            ASSERT_NE(cell, nullptr);
             if (form != NoForm) {
-                QTest::keyClicks(cell, QString::fromStdString(form));
+                Type(*Interrogation, form);
             }
             if (&form != &forms.back()) {
-                QTest::keyClick(cell, Qt::Key_Tab);
+                Press(*Interrogation, Key::Tab);
             }
         }
     }
@@ -96,7 +91,7 @@ TEST_F(QuizzTest, AWholeQuizFromQuizzToTheClosingMessage) {
     EXPECT_EQ(quiz.Status.Caption(), "");
 
     // A right answer.
-    ClickOn(quiz.Suivant.Widget());
+    ClickOn(quiz.Suivant);
     const int first = quiz.CurrentVerb;
     EXPECT_EQ(quiz.VerbTable[static_cast<std::size_t>(first)][6], "1");
     std::vector<std::string> prompt = {quiz.VerbTable[static_cast<std::size_t>(first)][0]};
@@ -107,7 +102,7 @@ TEST_F(QuizzTest, AWholeQuizFromQuizzToTheClosingMessage) {
     EXPECT_TRUE(quiz.Valider.Visible());
     EXPECT_FALSE(quiz.Suivant.Visible());
     TypeAnswer(Forms(first));
-    ClickOn(quiz.Valider.Widget());
+    ClickOn(quiz.Valider);
     EXPECT_EQ(quiz.Status.Caption(), "CORRECT");
     EXPECT_FALSE(quiz.StringGridAnswer.Visible());
     EXPECT_TRUE(quiz.Cadre.Visible());
@@ -117,7 +112,7 @@ TEST_F(QuizzTest, AWholeQuizFromQuizzToTheClosingMessage) {
     EXPECT_EQ(quiz.Suivant.Caption(), "SUIVANT");
 
     // A wrong answer: a capital letter.
-    ClickOn(quiz.Suivant.Widget());
+    ClickOn(quiz.Suivant);
     const int second = quiz.CurrentVerb;
     EXPECT_NE(second, first);
     EXPECT_EQ(quiz.Status.Caption(), "");
@@ -125,7 +120,7 @@ TEST_F(QuizzTest, AWholeQuizFromQuizzToTheClosingMessage) {
     std::vector<std::string> wrong = Forms(second);
     wrong[0][0] = static_cast<char>(wrong[0][0] - 'a' + 'A');
     TypeAnswer(wrong);
-    ClickOn(quiz.Valider.Widget());
+    ClickOn(quiz.Valider);
     EXPECT_EQ(quiz.Status.Caption(), " ERREUR");
     EXPECT_TRUE(quiz.StringGridAnswer.Visible());
     const VerbRecord& verb = quiz.VerbTable[static_cast<std::size_t>(second)];
@@ -135,38 +130,36 @@ TEST_F(QuizzTest, AWholeQuizFromQuizzToTheClosingMessage) {
     EXPECT_EQ(quiz.Total.GetText(), "2");
 
     // The last question, then the closing message.
-    ClickOn(quiz.Suivant.Widget());
+    ClickOn(quiz.Suivant);
     EXPECT_FALSE(quiz.StringGridAnswer.Visible());
     TypeAnswer(Forms(quiz.CurrentVerb));
-    ClickOn(quiz.Valider.Widget());
+    ClickOn(quiz.Valider);
     EXPECT_EQ(quiz.Suivant.Caption(), "SUIVANT");
     EXPECT_TRUE(driver.Messages.empty());
-    ClickOn(quiz.Suivant.Widget());
+    ClickOn(quiz.Suivant);
     EXPECT_FALSE(quiz.Visible());
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 2 sur 3          ");
     EXPECT_EQ(driver.Messages[0].Caption, "Verbes irréguliers anglais");
-    EXPECT_FALSE(driver.Messages[0].HasIcon);
+    EXPECT_EQ(driver.Messages[0].Icon, MessageIcon::None);
     EXPECT_EQ(driver.Messages[0].Buttons, std::vector<std::string>{"OK"});
 }
 
 TEST_F(QuizzTest, NATypedInEveryColumnIsWrongAndRevealsTheForms) {
     StartQuiz("1");
     TInterrogation& quiz = *Interrogation;
-    ClickOn(quiz.Suivant.Widget());
+    ClickOn(quiz.Suivant);
     // The cells of the missing forms already read " N/A": the blank ones get it typed.
     for (int c = 1; c <= 5; ++c) {
-        QWidget* cell = quiz.Widget()->focusWidget();
-        ASSERT_NE(cell, nullptr);
         if (quiz.QuizzStringGrid.Cell(c, TInterrogation::QuestionRow).empty()) {
-            QTest::keyClicks(cell, QString::fromStdString(NoForm));
+            Type(quiz, NoForm);
         }
-        QTest::keyClick(cell, Qt::Key_Tab);
+        Press(quiz, Key::Tab);
     }
     const VerbRecord& verb = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
     EXPECT_EQ(QuestionRow(),
               (std::vector<std::string>{verb[0], NoForm, NoForm, NoForm, NoForm, NoForm}));
-    ClickOn(quiz.Valider.Widget());
+    ClickOn(quiz.Valider);
     EXPECT_EQ(quiz.Status.Caption(), " ERREUR");
     EXPECT_EQ(quiz.Score.GetText(), "0");
     EXPECT_TRUE(quiz.StringGridAnswer.Visible());
@@ -176,19 +169,19 @@ TEST_F(QuizzTest, NATypedInEveryColumnIsWrongAndRevealsTheForms) {
 
 TEST_F(QuizzTest, EnterValidatesTheAnswerThenBringsTheNextVerb) {
     StartQuiz("1");
-    QTest::keyClick(Interrogation->Widget()->focusWidget(), Qt::Key_Return);  // DEBUT
+    Press(*Interrogation, Key::Enter);  // DEBUT
     ASSERT_TRUE(Interrogation->Valider.Visible());
     TypeAnswer(Forms(Interrogation->CurrentVerb));
-    QTest::keyClick(Interrogation->Widget()->focusWidget(), Qt::Key_Return);
+    Press(*Interrogation, Key::Enter);
     EXPECT_EQ(Interrogation->Status.Caption(), "CORRECT");
-    QTest::keyClick(Interrogation->Widget()->focusWidget(), Qt::Key_Return);
+    Press(*Interrogation, Key::Enter);
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 1 sur 1          ");
 }
 
 TEST_F(QuizzTest, ACountOfZeroEndsAtTheFirstPress) {
     StartQuiz("0");
-    ClickOn(Interrogation->Suivant.Widget());
+    ClickOn(Interrogation->Suivant);
     EXPECT_FALSE(Interrogation->Visible());
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 0 sur 0          ");
@@ -228,7 +221,7 @@ class RefusedCountTest : public QuizzTest, public testing::WithParamInterface<Re
 
 TEST_P(RefusedCountTest, IsExplainedAndTheQuizInProgressGoesOn) {
     StartQuiz("5");
-    ClickOn(Interrogation->Suivant.Widget());
+    ClickOn(Interrogation->Suivant);
     const int current = Interrogation->CurrentVerb;
     const std::vector<std::string> question = QuestionRow();
 
@@ -253,20 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QuizzTest, CancellingTheDialogLeavesTheQuizAsItWas) {
     StartQuiz("4");
-    ClickOn(Interrogation->Suivant.Widget());
+    ClickOn(Interrogation->Suivant);
     TypeAnswer(Forms(Interrogation->CurrentVerb));
-    ClickOn(Interrogation->Valider.Widget());
+    ClickOn(Interrogation->Valider);
     const int remaining = Interrogation->Remaining;
 
-    driver.Then([](QWidget*) {
+    driver.Then([] {
         ParametresQuizz->NombreQuestions.SetText("9");
-        ClickOn(ParametresQuizz->Annuler.Widget());
+        ClickOn(ParametresQuizz->Annuler);
     });
-    ClickOn(Board->Quizz.Widget());
-    driver.Then([](QWidget* dialog) { dialog->close(); });  // the close box
-    ClickOn(Board->Quizz.Widget());
-    driver.Then([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    ClickOn(Board->Quizz.Widget());
+    ClickOn(Board->Quizz);
+    driver.Then([] { ClickCloseBox(*ParametresQuizz); });
+    ClickOn(Board->Quizz);
+    driver.Then([] { Press(*ParametresQuizz, Key::Escape); });
+    ClickOn(Board->Quizz);
 
     EXPECT_EQ(Interrogation->Remaining, remaining);
     EXPECT_EQ(Interrogation->Correct, 1);
@@ -278,9 +271,9 @@ TEST_F(QuizzTest, CancellingTheDialogLeavesTheQuizAsItWas) {
 
 TEST_F(QuizzTest, FermerHidesTheWindowAndKeepsTheQuiz) {
     StartQuiz("2");
-    ClickOn(Interrogation->Suivant.Widget());
+    ClickOn(Interrogation->Suivant);
     const int current = Interrogation->CurrentVerb;
-    ClickOn(Interrogation->Fermer.Widget());
+    ClickOn(Interrogation->Fermer);
     EXPECT_FALSE(Interrogation->Visible());
     EXPECT_EQ(Interrogation->CurrentVerb, current);
     EXPECT_EQ(Interrogation->Remaining, 2);
@@ -288,21 +281,21 @@ TEST_F(QuizzTest, FermerHidesTheWindowAndKeepsTheQuiz) {
 }
 
 TEST_F(QuizzTest, TheDialogIsPresetEveryTime) {
-    driver.Then([](QWidget*) {
-        ClickOn(ParametresQuizz->TroisiemeNiveau.Widget());
+    driver.Then([] {
+        ClickOn(ParametresQuizz->TroisiemeNiveau);
         ParametresQuizz->NombreQuestions.SetText("7");
-        ClickOn(ParametresQuizz->Annuler.Widget());
+        ClickOn(ParametresQuizz->Annuler);
     });
-    ClickOn(Board->Quizz.Widget());
+    ClickOn(Board->Quizz);
     bool presetLevel = false;
     std::string presetCount;
-    driver.Then([&](QWidget*) {
+    driver.Then([&] {
         presetLevel =
             ParametresQuizz->PremierNiveau.Checked() && !ParametresQuizz->TroisiemeNiveau.Checked();
         presetCount = ParametresQuizz->NombreQuestions.GetText();
-        ClickOn(ParametresQuizz->Confirmer.Widget());
+        ClickOn(ParametresQuizz->Confirmer);
     });
-    ClickOn(Board->Quizz.Widget());
+    ClickOn(Board->Quizz);
     EXPECT_TRUE(presetLevel);
     EXPECT_EQ(presetCount, "20");
     EXPECT_TRUE(ParametresQuizz->Confirmer.Default());
@@ -320,19 +313,26 @@ TEST_F(QuizzTest, FormsStandWhereTheyAreDrawn) {
     EXPECT_EQ(Interrogation->QuizzStringGrid.ColWidth(0), 150);
     EXPECT_EQ(Interrogation->StringGridAnswer.ColWidth(5), 102);
     EXPECT_EQ(ParametresQuizz->Caption(), "Paramètres du Quizz");
-    EXPECT_EQ(ParametresQuizz->Widget()->width(), 244);
-    EXPECT_EQ(ParametresQuizz->Widget()->height(), 138);
-    // Tab order of the dialog: the panel takes no focus, so OK comes first.
-    std::vector<QWidget*> order = {ParametresQuizz->Confirmer.Widget()};
-    for (int i = 0; i < 5; ++i) {
-        order.push_back(NextTabStop(order.back()));
-    }
-    EXPECT_EQ(
-        order,
-        (std::vector<QWidget*>{
-            ParametresQuizz->Confirmer.Widget(), ParametresQuizz->Annuler.Widget(),
-            ParametresQuizz->PremierNiveau.Widget(), ParametresQuizz->DeuxiemeNiveau.Widget(),
-            ParametresQuizz->TroisiemeNiveau.Widget(), ParametresQuizz->NombreQuestions.Widget()}));
+    const ScreenRect client = ClientRect(*ParametresQuizz);
+    EXPECT_EQ(client.Width, 244);
+    EXPECT_EQ(client.Height, 138);
+    // Tab order of the dialog: the panel takes no focus, so OK comes first; Tab goes round.
+    std::vector<NativeWindow> order;
+    driver.Then([&order] {
+        order.push_back(FocusedWindow(*ParametresQuizz));
+        for (int i = 0; i < 6; ++i) {
+            Press(*ParametresQuizz, Key::Tab);
+            order.push_back(FocusedWindow(*ParametresQuizz));
+        }
+        ClickCloseBox(*ParametresQuizz);
+    });
+    ClickOn(Board->Quizz);
+    EXPECT_EQ(order,
+              (std::vector<NativeWindow>{
+                  ParametresQuizz->Confirmer.Widget(), ParametresQuizz->Annuler.Widget(),
+                  ParametresQuizz->PremierNiveau.Widget(), ParametresQuizz->DeuxiemeNiveau.Widget(),
+                  ParametresQuizz->TroisiemeNiveau.Widget(),
+                  ParametresQuizz->NombreQuestions.Widget(), ParametresQuizz->Confirmer.Widget()}));
 }
 
 }  // namespace

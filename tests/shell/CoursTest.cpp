@@ -12,11 +12,7 @@
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/ShownLines.h"
 #include "tests/support/UserActions.h"
-
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QTableView>
-#include <QTest>
+#include "tests/support/WhatIsShown.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +24,15 @@ namespace {
 
 using testcases::PrintTo;
 
-QTableView* GridView() {
-    return static_cast<QTableView*>(Tableau->DisplayStringGrid.Widget());
-}
-
 /// A double-click on the cell at (`col`, `row`) where it stands now, shown or not.
-void DoubleClickCell(int row, int col) {
-    QTableView* view = GridView();
-    const QRect cell = view->visualRect(view->model()->index(row - 1, col));
-    DoubleClick(view->viewport(), cell.center());
+void DoubleClickCourseCell(int row, int col) {
+    DoubleClickCell(Tableau->DisplayStringGrid, col, row);
 }
 
 /// A double-click on row `row`, scrolled into sight first.
 void DoubleClickRow(int row) {
     Tableau->DisplayStringGrid.SetRow(row);
-    DoubleClickCell(row, 1);
+    DoubleClickCourseCell(row, 1);
 }
 
 class CoursTest : public ProgramFixture {
@@ -149,15 +139,16 @@ TEST_F(CoursTest, TheTitleRaisesOnlyTheLettersAToZ) {
 }
 
 TEST_F(CoursTest, TheTableTakesNoTyping) {
-    QTableView* view = GridView();
+    TStringGrid& grid = Tableau->DisplayStringGrid;
     DoubleClickRow(3);
-    EXPECT_EQ(view->viewport()->findChild<QWidget*>(), nullptr) << "an editor opened";
-    view->setFocus();
-    QTest::keyClicks(view, "xyz");
-    QTest::keyClick(view, Qt::Key_F2);
-    QTest::keyClicks(view, "xyz");
-    EXPECT_EQ(Tableau->DisplayStringGrid.Cell(1, 3), "go");
-    EXPECT_EQ(view->viewport()->findChild<QWidget*>(), nullptr) << "an editor opened";
+    // An editor that opened would have taken the focus.
+    EXPECT_EQ(FocusedWindow(*Tableau), grid.Widget()) << "an editor opened";
+    grid.SetFocus();
+    Type(*Tableau, "xyz");
+    Press(*Tableau, Key::F2);
+    Type(*Tableau, "xyz");
+    EXPECT_EQ(grid.Cell(1, 3), "go");
+    EXPECT_EQ(FocusedWindow(*Tableau), grid.Widget()) << "an editor opened";
 }
 
 class SkippedRecordTest : public ProgramFixture {
@@ -192,7 +183,7 @@ class CourseTableInputTest : public ProgramFixture {
 public:
     void SetUp() override {
         ProgramFixture::SetUp();
-        ClickOn(Board->Cours.Widget());
+        ClickOn(Board->Cours);
     }
 
     TStringGrid& Grid() const { return Tableau->DisplayStringGrid; }
@@ -228,37 +219,29 @@ INSTANTIATE_TEST_SUITE_P(
     Spots, CourseSpotTest,
     testing::Values(SpotCase{"TitleRow",
                              [] {
-                                 QHeaderView* header = GridView()->horizontalHeader();
                                  for (int col = 0; col < 7; ++col) {
-                                     const int x = header->sectionViewportPosition(col) + 5;
-                                     QTest::mouseDClick(header->viewport(), Qt::LeftButton,
-                                                        Qt::NoModifier,
-                                                        QPoint(x, header->height() / 2));
+                                     DoubleClickCourseCell(0, col);
                                  }
                              },
                              ""},
-                    SpotCase{"FirstRow", [] { DoubleClickCell(1, 0); },
+                    SpotCase{"FirstRow", [] { DoubleClickCourseCell(1, 0); },
                              "Informations sur le verbe ABANDONNER"},
                     SpotCase{"LastRowAfterAWheelFling",
                              [] {
                                  Wheel(Tableau->DisplayStringGrid, -1000);
-                                 DoubleClickCell(209, 6);
+                                 DoubleClickCourseCell(209, 6);
                              },
                              "Informations sur le verbe VOLER (DéROBER)"},
                     // The last screenful ends with the last row: the table's bottom edge is on it.
                     SpotCase{"BottomEdgeAfterAWheelFling",
                              [] {
-                                 Wheel(Tableau->DisplayStringGrid, -1000);
-                                 QWidget* viewport = GridView()->viewport();
-                                 DoubleClick(viewport, QPoint(20, viewport->height() - 2));
+                                 TStringGrid& grid = Tableau->DisplayStringGrid;
+                                 Wheel(grid, -1000);
+                                 // Inside the table's frame.
+                                 DoubleClickAt(grid, 20, grid.Height() - 4);
                              },
                              "Informations sur le verbe VOLER (DéROBER)"},
-                    SpotCase{"ScrollBar",
-                             [] {
-                                 QScrollBar* bar = GridView()->verticalScrollBar();
-                                 QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier,
-                                                    QPoint(bar->width() / 2, bar->height() / 2));
-                             },
+                    SpotCase{"ScrollBar", [] { DoubleClickScrollBar(Tableau->DisplayStringGrid); },
                              ""}),
     testcases::CaseName);
 
@@ -280,14 +263,14 @@ TEST_F(CourseTableInputTest, AWheelFlungPastEitherEndStopsThere) {
 }
 
 TEST_F(CourseTableInputTest, NotesReopenAfterTheirWindowIsClosedInAnyWay) {
-    DoubleClickCell(3, 1);
-    Information->Widget()->close();
-    DoubleClickCell(3, 1);
+    DoubleClickCourseCell(3, 1);
+    ClickCloseBox(*Information);
+    DoubleClickCourseCell(3, 1);
     ASSERT_TRUE(Information->Visible());
-    ClickOn(Information->Fermer.Widget());
-    Tableau->Widget()->close();
-    ClickOn(Board->Cours.Widget());
-    DoubleClickCell(3, 1);
+    ClickOn(Information->Fermer);
+    ClickCloseBox(*Tableau);
+    ClickOn(Board->Cours);
+    DoubleClickCourseCell(3, 1);
     EXPECT_TRUE(Information->Visible());
     EXPECT_EQ(Information->Affichage.Line(0), "Informations sur le verbe ALLER");
 }

@@ -1,13 +1,10 @@
 // The information window: content replaced on each call, the bold title, read-only box.
 #include "shell/Info.h"
 
+#include "tests/support/EventLoop.h"
 #include "tests/support/ShownLines.h"
 #include "tests/support/UserActions.h"
-
-#include <QApplication>
-#include <QScrollBar>
-#include <QTest>
-#include <QTextEdit>
+#include "tests/support/WhatIsShown.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +33,10 @@ TEST_F(InformationTest, StandsWhereTheFormPutsIt) {
     EXPECT_EQ(window.Affichage.LineCount(), 1);
     EXPECT_EQ(window.Affichage.Line(0), "");
     EXPECT_EQ(window.Fermer.Caption(), "FERMER");
-    EXPECT_EQ(NextTabStop(window.Fermer.Widget()), window.Affichage.Widget());
+    window.Show();
+    EXPECT_EQ(FocusedWindow(window), window.Fermer.Widget());
+    Press(window, Key::Tab);
+    EXPECT_EQ(FocusedWindow(window), window.Affichage.Widget());
 }
 
 TEST_F(InformationTest, WithABoldTitleOnlyTheFirstLineIsBold) {
@@ -69,25 +69,23 @@ TStringList ManyLines(const std::string& word) {
 
 TEST_F(InformationTest, ANewTextShowsFromItsTop) {
     window.ShowInformation(ManyLines("ligne"), false);
-    QApplication::processEvents();
-    QScrollBar* scroll = static_cast<QTextEdit*>(window.Affichage.Widget())->verticalScrollBar();
-    scroll->setValue(scroll->maximum());
-    ASSERT_GT(scroll->value(), 0);
+    ProcessEvents();
+    ScrollToEnd(window.Affichage);
+    ASSERT_GT(TopShownLine(window.Affichage), 0);
     window.ShowInformation(ManyLines("autre"), true);
-    QApplication::processEvents();
-    EXPECT_EQ(scroll->value(), 0);
+    ProcessEvents();
+    EXPECT_EQ(TopShownLine(window.Affichage), 0);
     EXPECT_EQ(window.Affichage.Line(0), "autre 0");
     EXPECT_EQ(window.Affichage.LineCount(), 60);
 }
 
 TEST_F(InformationTest, TheBoxTakesNoTypingAndFermerHidesTheWindow) {
     window.ShowInformation(Lines({"texte"}), false);
-    auto* box = static_cast<QTextEdit*>(window.Affichage.Widget());
-    box->setFocus();
-    QTest::keyClicks(box, "abc");
+    window.Affichage.SetFocus();
+    Type(window, "abc");
     EXPECT_EQ(window.Affichage.Line(0), "texte");
     EXPECT_TRUE(window.Affichage.ReadOnly());
-    ClickOn(window.Fermer.Widget());
+    ClickOn(window.Fermer);
     EXPECT_FALSE(window.Visible());
 }
 

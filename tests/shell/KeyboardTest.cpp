@@ -10,9 +10,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
-
-#include <QTest>
-#include <QWidget>
+#include "tests/support/WhatIsShown.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +22,6 @@
 namespace {
 
 using testcases::PrintTo;
-
-/// Presses `key` where `form` has its focus, as a user's keyboard does.
-void Press(const TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = form.Widget()->focusWidget();
-    ASSERT_NE(focused, nullptr) << form.Caption();
-    QTest::keyClick(focused, key, modifiers);
-}
 
 /// The windows shown, by their globals' names.
 std::vector<std::string> ShownWindows() {
@@ -58,19 +49,19 @@ public:
     /// QUIZZ, then `inDialog` on the parameters dialog; a dialog that is still open afterwards is
     /// closed by its close box, which cancels.
     void InTheDialog(const std::function<void()>& inDialog) {
-        driver.Then([inDialog](QWidget* dialog) {
+        driver.Then([inDialog] {
             inDialog();
-            if (dialog->isVisible()) {
-                dialog->close();
+            if (ParametresQuizz->Visible()) {
+                ClickCloseBox(*ParametresQuizz);
             }
         });
-        ClickOn(Board->Quizz.Widget());
+        ClickOn(Board->Quizz);
     }
 
     /// A quiz of 3 questions, the first one asked.
     void AskAVerb() {
-        InTheDialog([] { ClickOn(ParametresQuizz->Confirmer.Widget()); });
-        ClickOn(Interrogation->Suivant.Widget());
+        InTheDialog([] { ClickOn(ParametresQuizz->Confirmer); });
+        ClickOn(Interrogation->Suivant);
     }
 
     ModalDriver driver;
@@ -90,83 +81,79 @@ TEST_P(KeyTest, ActsOnTheWindowsAsTheirButtonsDo) {
     EXPECT_EQ(driver.UnexpectedWindows, 0);
 }
 
-void FocusOn(const TControl& control) {
-    control.Widget()->setFocus();
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTest,
     testing::Values(KeyCase{"EnterOnCours",
                             [](KeyboardTest&) {
-                                FocusOn(Board->Cours);
-                                Press(*Board, Qt::Key_Return);
+                                Board->Cours.SetFocus();
+                                Press(*Board, Key::Enter);
                             },
                             {"Board", "Tableau"}},
                     KeyCase{"EnterOnManuel",
                             [](KeyboardTest&) {
-                                FocusOn(Board->Manuel);
-                                Press(*Board, Qt::Key_Return);
+                                Board->Manuel.SetFocus();
+                                Press(*Board, Key::Enter);
                             },
                             {"Board", "Information"}},
                     KeyCase{"EnterOnInformationsFermer",
                             [](KeyboardTest&) {
-                                ClickOn(Board->Info.Widget());
-                                FocusOn(Information->Fermer);
-                                Press(*Information, Qt::Key_Return);
+                                ClickOn(Board->Info);
+                                Information->Fermer.SetFocus();
+                                Press(*Information, Key::Enter);
                             },
                             {"Board"}},
                     KeyCase{"EnterOnTheCourseTablesFermer",
                             [](KeyboardTest&) {
-                                ClickOn(Board->Cours.Widget());
-                                FocusOn(Tableau->Fermer);
-                                Press(*Tableau, Qt::Key_Return);
+                                ClickOn(Board->Cours);
+                                Tableau->Fermer.SetFocus();
+                                Press(*Tableau, Key::Enter);
                             },
                             {"Board"}},
                     // VALIDER is the default button then, but FERMER has the focus.
                     KeyCase{"EnterOnTheQuizsFermerWhileAVerbIsAsked",
                             [](KeyboardTest& t) {
                                 t.AskAVerb();
-                                FocusOn(Interrogation->Fermer);
-                                Press(*Interrogation, Qt::Key_Return);
+                                Interrogation->Fermer.SetFocus();
+                                Press(*Interrogation, Key::Enter);
                             },
                             {"Board"}},
                     KeyCase{"EnterInTheCountBox",
                             [](KeyboardTest& t) {
                                 t.InTheDialog([] {
-                                    FocusOn(ParametresQuizz->NombreQuestions);
-                                    Press(*ParametresQuizz, Qt::Key_Return);
+                                    ParametresQuizz->NombreQuestions.SetFocus();
+                                    Press(*ParametresQuizz, Key::Enter);
                                 });
                             },
                             {"Board", "Interrogation"}},
                     KeyCase{"KeypadEnterInTheCountBox",
                             [](KeyboardTest& t) {
                                 t.InTheDialog([] {
-                                    FocusOn(ParametresQuizz->NombreQuestions);
-                                    Press(*ParametresQuizz, Qt::Key_Enter, Qt::KeypadModifier);
+                                    ParametresQuizz->NombreQuestions.SetFocus();
+                                    Press(*ParametresQuizz, Key::KeypadEnter);
                                 });
                             },
                             {"Board", "Interrogation"}},
                     KeyCase{"EnterOnOk",
                             [](KeyboardTest& t) {
                                 t.InTheDialog([] {
-                                    FocusOn(ParametresQuizz->Confirmer);
-                                    Press(*ParametresQuizz, Qt::Key_Return);
+                                    ParametresQuizz->Confirmer.SetFocus();
+                                    Press(*ParametresQuizz, Key::Enter);
                                 });
                             },
                             {"Board", "Interrogation"}},
                     KeyCase{"EnterOnALevel",
                             [](KeyboardTest& t) {
                                 t.InTheDialog([] {
-                                    ClickOn(ParametresQuizz->DeuxiemeNiveau.Widget());
-                                    Press(*ParametresQuizz, Qt::Key_Return);
+                                    ClickOn(ParametresQuizz->DeuxiemeNiveau);
+                                    Press(*ParametresQuizz, Key::Enter);
                                 });
                             },
                             {"Board", "Interrogation"}},
                     KeyCase{"EnterOnAnnuler",
                             [](KeyboardTest& t) {
                                 t.InTheDialog([] {
-                                    FocusOn(ParametresQuizz->Annuler);
-                                    Press(*ParametresQuizz, Qt::Key_Return);
+                                    ParametresQuizz->Annuler.SetFocus();
+                                    Press(*ParametresQuizz, Key::Enter);
                                 });
                             },
                             {"Board"}},
@@ -176,86 +163,97 @@ INSTANTIATE_TEST_SUITE_P(
                                     // Escape is ANNULER: the close box would leave this flag
                                     // as it was, and the quiz would start.
                                     ParametresQuizz->Confirmer.SetDefault(true);
-                                    Press(*ParametresQuizz, Qt::Key_Escape);
+                                    Press(*ParametresQuizz, Key::Escape);
                                 });
                             },
                             {"Board"}},
                     KeyCase{"EscapeInTheInformationWindow",
                             [](KeyboardTest&) {
-                                ClickOn(Board->Manuel.Widget());
-                                Press(*Information, Qt::Key_Escape);
+                                ClickOn(Board->Manuel);
+                                Press(*Information, Key::Escape);
                             },
                             {"Board"}},
                     KeyCase{"EscapeInTheCourseTable",
                             [](KeyboardTest&) {
-                                ClickOn(Board->Cours.Widget());
-                                Press(*Tableau, Qt::Key_Escape);
+                                ClickOn(Board->Cours);
+                                Press(*Tableau, Key::Escape);
                             },
                             {"Board"}},
                     KeyCase{"EscapeInTheQuizWindow",
                             [](KeyboardTest& t) {
                                 t.AskAVerb();
-                                Press(*Interrogation, Qt::Key_Escape);
+                                Press(*Interrogation, Key::Escape);
                             },
                             {"Board"}},
                     KeyCase{"EscapeInTheMainMenu",
-                            [](KeyboardTest&) { Press(*Board, Qt::Key_Escape); },
+                            [](KeyboardTest&) { Press(*Board, Key::Escape); },
                             {"Board"}}),
     testcases::CaseName);
 
 TEST_F(KeyboardTest, EnterOnARowOfTheCourseTableOpensItsNote) {
-    ClickOn(Board->Cours.Widget());
+    ClickOn(Board->Cours);
     Tableau->DisplayStringGrid.SetRow(3);
-    Press(*Tableau, Qt::Key_Return);
+    Press(*Tableau, Key::Enter);
     ASSERT_TRUE(Information->Visible());
     EXPECT_EQ(Information->Affichage.Line(0), "Informations sur le verbe ALLER");
     EXPECT_TRUE(Information->Affichage.LineIsBold(0));
 }
 
 TEST_F(KeyboardTest, EachWindowOpensWithTheFocusOnTheFirstControlOfItsTabOrder) {
-    EXPECT_EQ(Board->Widget()->focusWidget(), Board->Quitter.Widget());
-    ClickOn(Board->Manuel.Widget());
-    EXPECT_EQ(Information->Widget()->focusWidget(), Information->Fermer.Widget());
+    EXPECT_EQ(FocusedWindow(*Board), Board->Quitter.Widget());
+    ClickOn(Board->Manuel);
+    EXPECT_EQ(FocusedWindow(*Information), Information->Fermer.Widget());
 
-    QWidget* dialogFocus = nullptr;
+    NativeWindow dialogFocus = nullptr;
     InTheDialog([&] {
-        dialogFocus = ParametresQuizz->Widget()->focusWidget();
-        ClickOn(ParametresQuizz->Confirmer.Widget());
+        dialogFocus = FocusedWindow(*ParametresQuizz);
+        ClickOn(ParametresQuizz->Confirmer);
     });
     EXPECT_EQ(dialogFocus, ParametresQuizz->Confirmer.Widget()) << "the panel takes no focus";
     // A new quiz then moves the focus on to DEBUT.
-    EXPECT_EQ(Interrogation->Widget()->focusWidget(), Interrogation->Suivant.Widget());
+    EXPECT_EQ(FocusedWindow(*Interrogation), Interrogation->Suivant.Widget());
 
     // Opened again, a window starts afresh, not on the FERMER that closed it.
-    ClickOn(Board->Cours.Widget());
-    ClickOn(Tableau->Fermer.Widget());
+    ClickOn(Board->Cours);
+    ClickOn(Tableau->Fermer);
     ASSERT_FALSE(Tableau->Visible());
-    ASSERT_EQ(Tableau->Widget()->focusWidget(), Tableau->Fermer.Widget()) << "the click focused it";
-    ClickOn(Board->Cours.Widget());
-    EXPECT_EQ(Tableau->Widget()->focusWidget(), Tableau->DisplayStringGrid.Widget());
+    ASSERT_EQ(FocusedWindow(*Tableau), Tableau->Fermer.Widget()) << "the click focused it";
+    ClickOn(Board->Cours);
+    EXPECT_EQ(FocusedWindow(*Tableau), Tableau->DisplayStringGrid.Widget());
 }
 
 TEST_F(KeyboardTest, TabKeepsTheQuizWindowsStatedOrderOnceTheAnswerShows) {
     AskAVerb();
-    ClickOn(Interrogation->Valider.Widget());
+    ClickOn(Interrogation->Valider);
     ASSERT_TRUE(Interrogation->StringGridAnswer.Visible()) << "an empty answer is wrong";
     // QuizzStringGrid, Fermer, Suivant, StringGridAnswer, round again: Valider is hidden, and the
     // score and the status take no Tab.
-    std::vector<QWidget*> expected = {Interrogation->Suivant.Widget()};
+    std::vector<NativeWindow> expected = {Interrogation->Suivant.Widget()};
     for (const TStringGrid* grid :
          {&Interrogation->StringGridAnswer, &Interrogation->QuizzStringGrid}) {
-        for (QWidget* cell : grid->TabWidgets()) {
+        for (const NativeWindow cell : grid->TabWidgets()) {
             expected.push_back(cell);
         }
     }
     expected.push_back(Interrogation->Fermer.Widget());
     expected.push_back(Interrogation->Suivant.Widget());
 
-    std::vector<QWidget*> visited = {Interrogation->Suivant.Widget()};
+    ASSERT_EQ(FocusedWindow(*Interrogation), Interrogation->Suivant.Widget())
+        << "SUIVANT takes the focus with the verdict";
+    std::vector<NativeWindow> visited = {FocusedWindow(*Interrogation)};
     while (visited.size() < expected.size()) {
-        visited.push_back(NextTabStop(visited.back()));
+        Press(*Interrogation, Key::Tab);
+        visited.push_back(FocusedWindow(*Interrogation));
     }
     EXPECT_EQ(visited, expected);
+
+    // Shift+Tab goes back the same way.
+    std::vector<NativeWindow> back = {FocusedWindow(*Interrogation)};
+    while (back.size() < expected.size()) {
+        Press(*Interrogation, Key::ShiftTab);
+        back.push_back(FocusedWindow(*Interrogation));
+    }
+    EXPECT_EQ(back, std::vector<NativeWindow>(expected.rbegin(), expected.rend()));
 }
 
 }  // namespace

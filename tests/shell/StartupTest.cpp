@@ -8,57 +8,21 @@
 #include "tests/support/BrokenCatalogue.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ShownLines.h"
 #include "tests/support/UserActions.h"
+#include "tests/support/WhatIsShown.h"
 #include "vcl/Form.h"
-
-#include <QApplication>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QScreen>
-#include <QTableView>
-#include <QTextEdit>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <memory>
+#include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
-
-/// Runs the program as main() does, calling `whileRunning` once the main menu is up.
-int RunProgramWith(const Catalogue& (*readCatalogue)(), const std::function<void()>& whileRunning) {
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (Board != nullptr && Board->Visible() && QApplication::activeModalWidget() == nullptr) {
-            poll.stop();
-            whileRunning();
-        }
-    });
-    poll.start(5);
-    int argc = 1;
-    char name[] = "verbes-irreguliers";
-    char* argv[] = {name, nullptr};
-    return RunProgram(argc, argv, readCatalogue);
-}
-
-std::vector<std::string> VisibleWindowTitles() {
-    std::vector<std::string> titles;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            titles.push_back(window->windowTitle().toStdString());
-        }
-    }
-    return titles;
-}
 
 const Catalogue& UnreadableCatalogue() {
     throw std::runtime_error("catalogue illisible");
@@ -68,33 +32,33 @@ const std::string MainCaption = std::string("Verbes irréguliers - ") + settings
 
 TEST(StartupTest, OnlyTheMainMenuShowsCentredAndQuitterEndsTheProgram) {
     std::vector<std::string> visible;
-    QPoint centre;
+    ScreenRect board;
     int result = RunProgramWith(ShippedCatalogue, [&] {
-        visible = VisibleWindowTitles();
-        centre = Board->Widget()->pos() + QPoint(Board->Width() / 2, Board->Height() / 2);
+        visible = ShownWindowCaptions();
+        board = WindowRect(*Board);
         // Other windows open do not keep the program alive.
         Tableau->Show();
         Information->Show();
-        ClickOn(Board->Quitter.Widget());
+        ClickOn(Board->Quitter);
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(visible, std::vector<std::string>{MainCaption});
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((centre - desktop.center()).manhattanLength(), 2);
+    const ScreenRect desktop = WorkArea();
+    EXPECT_LE(std::abs(board.Left + board.Width / 2 - (desktop.Left + desktop.Width / 2)) +
+                  std::abs(board.Top + board.Height / 2 - (desktop.Top + desktop.Height / 2)),
+              2)
+        << "the main menu is centred on the work area";
     EXPECT_EQ(Board, nullptr) << "the windows live only as long as the program";
 }
 
 TEST(StartupTest, AMalformedRecordWarnsBeforeTheMainMenuAndLoadingGoesOn) {
     ModalDriver driver;
     bool mainMenuShownDuringWarning = true;
-    driver.Then([&](QWidget* modal) {
-        mainMenuShownDuringWarning = Board != nullptr && Board->Visible();
-        modal->findChildren<QPushButton*>().front()->click();
-    });
+    driver.Then([&] { mainMenuShownDuringWarning = Board != nullptr && Board->Visible(); });
     std::string tableauCaption;
     RunProgramWith(CatalogueWithBrokenRecord5, [&] {
         tableauCaption = Tableau->Caption();
-        ClickOn(Board->Quitter.Widget());
+        ClickOn(Board->Quitter);
     });
     EXPECT_FALSE(mainMenuShownDuringWarning);
     EXPECT_EQ(tableauCaption.rfind("Tableau (208 verbes irréguliers)", 0), 0u);
@@ -102,14 +66,14 @@ TEST(StartupTest, AMalformedRecordWarnsBeforeTheMainMenuAndLoadingGoesOn) {
 
 TEST(StartupTest, TheWarningSaysWhichRecordAndWhereToReportIt) {
     ModalDriver driver;
-    RunProgramWith(CatalogueWithBrokenRecord5, [&] { ClickOn(Board->Quitter.Widget()); });
+    RunProgramWith(CatalogueWithBrokenRecord5, [&] { ClickOn(Board->Quitter); });
     ASSERT_EQ(driver.Messages.size(), 1u);
     const SeenMessage& warning = driver.Messages.front();
     EXPECT_EQ(warning.Caption, "Avertissement");
-    EXPECT_TRUE(warning.WarningIcon);
+    EXPECT_EQ(warning.Icon, MessageIcon::Warning);
     EXPECT_EQ(warning.Buttons, std::vector<std::string>{"OK"});
     const TForm form(100, 100, "");
-    EXPECT_EQ(warning.Font, DrawnFont(form.Widget())) << "a box reads like the windows";
+    EXPECT_EQ(warning.Font, DrawnFont(form)) << "a box reads like the windows";
     EXPECT_EQ(warning.Text, std::string("Erreur lors du chargement du verbe n° 5\nLe chargement va "
                                         "continuer sans ce verbe\n\nMerci de signaler se problème "
                                         "par courriel à :\n\n\t") +
@@ -123,58 +87,7 @@ TEST(StartupTest, AFailureAtStartUpIsShownAndEndsTheProgram) {
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(driver.Messages.front().Caption, "Verbes irréguliers anglais");
     EXPECT_EQ(driver.Messages.front().Text, "catalogue illisible");
-}
-
-/// The entries of `menu` as shown, without their shortcut keys' marks and key names.
-std::vector<std::string> Entries(std::unique_ptr<QMenu> menu) {
-    std::vector<std::string> entries;
-    for (const QAction* action : menu->actions()) {
-        entries.push_back(
-            action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0).toStdString());
-    }
-    return entries;
-}
-
-TEST(StartupTest, TheTextsQtMakesItselfAreFrench) {
-    std::vector<std::string> countMenu;
-    std::vector<std::string> manualMenu;
-    RunProgramWith(ShippedCatalogue, [&] {
-        countMenu = Entries(std::unique_ptr<QMenu>(
-            static_cast<QLineEdit*>(ParametresQuizz->NombreQuestions.Widget())
-                ->createStandardContextMenu()));
-        ClickOn(Board->Manuel.Widget());
-        manualMenu = Entries(std::unique_ptr<QMenu>(
-            static_cast<QTextEdit*>(Information->Affichage.Widget())->createStandardContextMenu()));
-        ClickOn(Board->Quitter.Widget());
-    });
-    EXPECT_EQ(countMenu,
-              (std::vector<std::string>{"Annuler", "Rétablir", "", "Couper", "Copier", "Coller",
-                                        "Supprimer", "", "Tout sélectionner"}));
-    EXPECT_EQ(manualMenu, (std::vector<std::string>{"Copier", "", "Tout sélectionner"}))
-        << "the read-only box of the manual";
-}
-
-TEST(StartupTest, EveryWindowCarriesTheProgramsIconInEachFrameSizeAndNamesItsDesktopEntry) {
-    std::vector<int> sides;
-    bool sameIconOnTheQuiz = false;
-    QSize drawn;
-    QSize between;
-    RunProgramWith(ShippedCatalogue, [&] {
-        const QIcon icon = Board->Widget()->windowIcon();
-        for (const QSize& size : icon.availableSizes()) {
-            sides.push_back(size.width() == size.height() ? size.width() : -1);
-        }
-        sameIconOnTheQuiz = Interrogation->Widget()->windowIcon().cacheKey() == icon.cacheKey();
-        drawn = icon.pixmap(QSize(32, 32)).size();
-        between = icon.pixmap(QSize(20, 20)).size();
-        ClickOn(Board->Quitter.Widget());
-    });
-    std::sort(sides.begin(), sides.end());
-    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 64})) << "the sizes for window frames";
-    EXPECT_TRUE(sameIconOnTheQuiz);
-    EXPECT_EQ(drawn, QSize(32, 32));
-    EXPECT_EQ(between, QSize(20, 20)) << "a size between two is drawn from the larger picture";
-    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), settings::DesktopId);
+    EXPECT_EQ(driver.Messages.front().Icon, MessageIcon::Error);
 }
 
 class MainMenuTest : public ProgramFixture {};
@@ -203,25 +116,33 @@ TEST_F(MainMenuTest, ButtonsStandWhereTheFormPutsThem) {
                                 {&Board->Quitter, "QUITTER", 16, 92, 377, 33}};
     for (const Expected& e : buttons) {
         EXPECT_EQ(e.button->Caption(), e.caption);
-        EXPECT_EQ(QRect(e.button->Left(), e.button->Top(), e.button->Width(), e.button->Height()),
-                  QRect(e.left, e.top, e.width, e.height))
+        EXPECT_EQ(
+            (std::array{e.button->Left(), e.button->Top(), e.button->Width(), e.button->Height()}),
+            (std::array{e.left, e.top, e.width, e.height}))
             << e.caption;
     }
 }
 
 TEST_F(MainMenuTest, TabVisitsQuitterCoursQuizzManuelInfo) {
+    Board->Show();
+    const TButton* buttons[] = {&Board->Cours, &Board->Manuel, &Board->Info, &Board->Quizz,
+                                &Board->Quitter};
     std::vector<std::string> order;
-    QWidget* widget = Board->Quitter.Widget();
     for (int i = 0; i < 6; ++i) {
-        order.push_back(static_cast<QPushButton*>(widget)->text().toStdString());
-        widget = NextTabStop(widget);
+        const NativeWindow focused = FocusedWindow(*Board);
+        for (const TButton* button : buttons) {
+            if (button->Widget() == focused) {
+                order.push_back(button->Caption());
+            }
+        }
+        Press(*Board, Key::Tab);
     }
     EXPECT_EQ(order,
               (std::vector<std::string>{"QUITTER", "COURS", "QUIZZ", "MANUEL", "INFO", "QUITTER"}));
 }
 
 TEST_F(MainMenuTest, ManuelAndInfoShowTheirTextsInTheOneInformationWindow) {
-    ClickOn(Board->Manuel.Widget());
+    ClickOn(Board->Manuel);
     EXPECT_TRUE(Information->Visible());
     EXPECT_EQ(ShownLines(Information->Affichage),
               (std::vector<std::string>{
@@ -232,7 +153,7 @@ TEST_F(MainMenuTest, ManuelAndInfoShowTheirTextsInTheOneInformationWindow) {
                   "        SUIVANT permet d'obtenir un nouveau verbe"}));
     EXPECT_FALSE(Information->Affichage.LineIsBold(0));
 
-    ClickOn(Board->Info.Widget());
+    ClickOn(Board->Info);
     const std::vector<std::string> about = ShownLines(Information->Affichage);
     ASSERT_EQ(about.size(), 11u);
     EXPECT_EQ(about[0], "Tamsel Version 1.4 est un utilitaire entièrement gratuit.");
@@ -253,20 +174,18 @@ TEST_F(MainMenuTest, ManuelAndInfoShowTheirTextsInTheOneInformationWindow) {
 
 TEST_F(MainMenuTest, ADoubleClickOnCoursOpensTheCourseTableAndNoNote) {
     Board->Show();
-    QWidget* cours = Board->Cours.Widget();
-    const QPoint onCours = cours->mapToGlobal(cours->rect().center());
-    DoubleClickOnScreen(onCours, cours, Tableau->Widget());
+    ASSERT_EQ(Tableau->DisplayStringGrid.Row(), 1);
+    DoubleClickThrough(Board->Cours, *Tableau);
     EXPECT_TRUE(Tableau->Visible());
-    auto* view = static_cast<QTableView*>(Tableau->DisplayStringGrid.Widget());
-    ASSERT_TRUE(view->indexAt(view->viewport()->mapFromGlobal(onCours)).isValid())
-        << "the second click lands on a row of the table";
+    ASSERT_GT(Tableau->DisplayStringGrid.Row(), 1)
+        << "the second click lands on a row of the table, which it selects";
     EXPECT_FALSE(Information->Visible());
 }
 
 TEST_F(MainMenuTest, CoursShowsTheCourseTable) {
-    ClickOn(Board->Cours.Widget());
+    ClickOn(Board->Cours);
     EXPECT_TRUE(Tableau->Visible());
-    ClickOn(Tableau->Fermer.Widget());
+    ClickOn(Tableau->Fermer);
     EXPECT_FALSE(Tableau->Visible());
 }
 

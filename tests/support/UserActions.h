@@ -1,37 +1,62 @@
-// What a user does to a window, and where Tab takes them, for the graphical tests.
+// What a user does to the windows, for the window tests: clicks, double-clicks, keys, typing,
+// pasting, the wheel. Each backend acts through its own window system (tests/support/qt/,
+// tests/support/win32/); the tests see only the class library's forms and controls.
 #pragma once
 
-class QPoint;
-class QString;
-class QWidget;
+#include "text/Text.h"
+
+class TControl;
+class TForm;
+class TRichEdit;
 class TStringGrid;
 
-/// Clicks a widget with the left mouse button, as a user would.
-void ClickOn(QWidget* widget);
+/// The keys the tests press, each as a user's keyboard sends it.
+enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Escape, Space, Backspace, F2, SelectAll };
 
-/// Clicks `window` at `at` (in its coordinates): whatever visible control stands there gets the
+/// Clicks the middle of `control` with the left mouse button, as a user would.
+void ClickOn(const TControl& control);
+
+/// Clicks `form` at (`x`, `y`) of its client area: whatever visible control stands there gets the
 /// click, as when a user clicks again where a button has just been hidden.
-void ClickAt(QWidget* window, const QPoint& at);
+void ClickAt(const TForm& form, int x, int y);
 
-/// Double-clicks `widget` at `pos` (in its coordinates) through the window system, as a user's
-/// mouse does: the widget gets the first click's press and release, then the double-click.
-void DoubleClick(QWidget* widget, const QPoint& pos);
+/// Clicks the close box in the title bar of `form`.
+void ClickCloseBox(const TForm& form);
 
-/// Double-clicks at `global` on the screen: the first click goes to `first`'s window, the second,
-/// quickly after, to `second`'s (the window that the first click brought up under the pointer).
-void DoubleClickOnScreen(const QPoint& global, QWidget* first, QWidget* second);
+/// Double-clicks `control` at (`x`, `y`) of its own area through the window system, as a user's
+/// mouse does: whatever stands there (a cell's editor, a title, a scroll bar) gets the first
+/// click's press and release, then the double-click.
+void DoubleClickAt(const TControl& control, int x, int y);
 
-/// Types `text` key by key into `widget`, characters beyond Latin-1 (Arabic digits, emoji,
-/// combining accents) as the key events a keyboard layout or an input method sends.
-void TypeText(QWidget* widget, const QString& text);
+/// Double-clicks the middle of cell (`col`, `row`) where it stands now, shown or not; row 0 is the
+/// title row when the grid has one.
+void DoubleClickCell(const TStringGrid& grid, int col, int row);
+
+/// Double-clicks the middle of the grid's vertical scroll bar.
+void DoubleClickScrollBar(const TStringGrid& grid);
+
+/// Double-clicks the middle of `first`: the first click goes to it, the second, quickly after and
+/// at the same place on the screen, to `second`, the window the first click brought up under the
+/// pointer.
+void DoubleClickThrough(const TControl& first, const TForm& second);
+
+/// Presses `key` where `form` has its focus (the form's own focus, shown or not); a form with the
+/// focus nowhere fails the test.
+void Press(const TForm& form, Key key);
+
+/// Types `text` character by character where `form` has its focus; characters beyond Latin-1
+/// (Arabic digits, emoji, combining accents) as a keyboard layout or an input method sends them.
+void Type(const TForm& form, const Text& text);
+
+/// Types `text` into the editor of cell (`col`, `row`) of an editing grid.
+void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text);
+
+/// Puts `text` on the clipboard and pastes it with Ctrl+V where `form` has its focus.
+void Paste(const TForm& form, const Text& text);
 
 /// Turns the mouse wheel `notches` notches in one event over the middle of `grid`'s rows;
 /// positive turns go up, negative ones down.
 void Wheel(const TStringGrid& grid, int notches);
 
-/// Puts `text` on the clipboard and pastes it into `widget` with Ctrl+V.
-void Paste(QWidget* widget, const QString& text);
-
-/// The widget that Tab moves to from `widget`: the next one in the focus chain that takes focus
-/// from Tab.
-QWidget* NextTabStop(QWidget* widget);
+/// Scrolls `box` to the end of its text, as dragging its scroll bar down does.
+void ScrollToEnd(const TRichEdit& box);

@@ -1,4 +1,4 @@
-// The main of every graphical test: a QApplication on the offscreen platform, then GoogleTest.
+// The main of every window test on Qt: a QApplication on the offscreen platform, then GoogleTest.
 #include "vcl/Application.h"
 
 #include <QApplication>

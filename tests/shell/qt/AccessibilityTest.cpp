@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QTableView>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -205,11 +204,11 @@ INSTANTIATE_TEST_SUITE_P(QuizWindow, ControlReadingTest, testing::ValuesIn(QuizW
 class ScreenReaderTest : public ProgramFixture {
 protected:
     void StartQuiz(const std::string& count) {
-        driver.Then([count](QWidget*) {
+        driver.Then([count] {
             ParametresQuizz->NombreQuestions.SetText(count);
-            ClickOn(ParametresQuizz->Confirmer.Widget());
+            ClickOn(ParametresQuizz->Confirmer);
         });
-        ClickOn(Board->Quizz.Widget());
+        ClickOn(Board->Quizz);
     }
 
     /// What the screen reader says of the control that has the focus in the quiz window (the
@@ -222,13 +221,12 @@ protected:
         const VerbRecord& verb =
             Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
         for (std::size_t c = 1; c <= 5; ++c) {
-            QWidget* cell = Interrogation->Widget()->focusWidget();
             const std::string form = right || c > 1 ? verb[c] : "wrong";
             if (!form.empty()) {
-                QTest::keyClicks(cell, QString::fromStdString(form));
+                Type(*Interrogation, form);
             }
             if (c < 5) {
-                QTest::keyClick(cell, Qt::Key_Tab);
+                Press(*Interrogation, Key::Tab);
             }
         }
     }
@@ -246,7 +244,7 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
     EXPECT_EQ(Focused(), (Reading{QA::Button, "DEBUT", ""}));
 
     // DEBUT: the cell that takes the focus tells the meaning to translate.
-    ClickOn(quiz.Suivant.Widget());
+    ClickOn(quiz.Suivant);
     EXPECT_EQ(Focused(), (Reading{QA::EditableText, "infinitif",
                                   "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
     TypeAnswer(true);
@@ -259,15 +257,15 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
         << "exploring the table reads the meaning, what was typed and the \" N/A\" left";
 
     // VALIDER: SUIVANT takes the focus with the verdict and the score.
-    ClickOn(quiz.Valider.Widget());
+    ClickOn(quiz.Valider);
     EXPECT_EQ(Focused(), (Reading{QA::Button, "SUIVANT", "CORRECT, 1 sur 1"}));
 
     // SUIVANT: the next meaning, then a wrong answer.
-    ClickOn(quiz.Suivant.Widget());
+    ClickOn(quiz.Suivant);
     EXPECT_EQ(Focused(), (Reading{QA::EditableText, "infinitif",
                                   "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
     TypeAnswer(false);
-    QTest::keyClick(quiz.Widget()->focusWidget(), Qt::Key_Return);
+    Press(quiz, Key::Enter);
     EXPECT_EQ(Focused(), (Reading{QA::Button, "SUIVANT", "ERREUR, 1 sur 2"}));
     const VerbRecord& second = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
     EXPECT_EQ(ExploredRow(quiz.StringGridAnswer, 0),
@@ -279,7 +277,7 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
         << "its columns are titled though the grid shows no titles";
 
     // The last SUIVANT: the closing message is an alert.
-    ClickOn(quiz.Suivant.Widget());
+    ClickOn(quiz.Suivant);
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_TRUE(driver.Messages[0].Alert);
     EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 1 sur 2          ");
@@ -287,9 +285,9 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
 
 TEST_F(ScreenReaderTest, ANewQuizForgetsTheLastMeaningAndVerdict) {
     StartQuiz("1");
-    ClickOn(Interrogation->Suivant.Widget());
+    ClickOn(Interrogation->Suivant);
     TypeAnswer(true);
-    ClickOn(Interrogation->Valider.Widget());
+    ClickOn(Interrogation->Valider);
     StartQuiz("1");
     EXPECT_EQ(Focused(), (Reading{QA::Button, "DEBUT", ""}));
     EXPECT_EQ(Read(CellEditor(Interrogation->QuizzStringGrid, 0, 1)),
@@ -297,7 +295,7 @@ TEST_F(ScreenReaderTest, ANewQuizForgetsTheLastMeaningAndVerdict) {
 }
 
 TEST_F(ScreenReaderTest, TheCourseTableIsReadCellByCellUnderItsTitles) {
-    ClickOn(Board->Cours.Widget());
+    ClickOn(Board->Cours);
     EXPECT_EQ(ExploredRow(Tableau->DisplayStringGrid, 2),
               (std::vector<std::string>{"aller", "go", "went", "", "gone", "", "1"}));
     EXPECT_EQ(ColumnTitles(Tableau->DisplayStringGrid),

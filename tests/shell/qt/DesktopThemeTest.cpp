@@ -8,6 +8,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
+#include "tests/support/WhatIsShown.h"
 
 #include <QApplication>
 #include <QFont>
@@ -96,21 +97,21 @@ TEST_F(DesktopThemeTest, UnderAThemesOwnFontMessageBoxesKeepTheWindowsFont) {
     themeFont.setPixelSize(17);
     QApplication::setFont(themeFont);
     ModalDriver driver;
-    driver.Then([](QWidget*) {
+    driver.Then([] {
         ParametresQuizz->NombreQuestions.SetText("vingt");
-        ClickOn(ParametresQuizz->Confirmer.Widget());
+        ClickOn(ParametresQuizz->Confirmer);
     });
-    ClickOn(Board->Quizz.Widget());
-    driver.Then([](QWidget*) {
+    ClickOn(Board->Quizz);
+    driver.Then([] {
         ParametresQuizz->NombreQuestions.SetText("0");
-        ClickOn(ParametresQuizz->Confirmer.Widget());
+        ClickOn(ParametresQuizz->Confirmer);
     });
-    ClickOn(Board->Quizz.Widget());
-    ClickOn(Interrogation->Suivant.Widget());
+    ClickOn(Board->Quizz);
+    ClickOn(Interrogation->Suivant);
 
     ASSERT_EQ(driver.Messages.size(), 2u) << "the refused count, then the end of the quiz";
     for (const SeenMessage& message : driver.Messages) {
-        EXPECT_EQ(message.Font, DrawnFont(Board->Widget())) << message.Text;
+        EXPECT_EQ(message.Font, DrawnFont(*Board)) << message.Text;
     }
 }
 

@@ -81,10 +81,10 @@ class CutTextTest : public ProgramFixture, public testing::WithParamInterface<Cu
 protected:
     void SetUp() override {
         StartProgram(LongMeaningAloneAtLevel1());
-        ClickOn(Board->Cours.Widget());
-        driver.Then([](QWidget*) { ClickOn(ParametresQuizz->Confirmer.Widget()); });
-        ClickOn(Board->Quizz.Widget());
-        ClickOn(Interrogation->Suivant.Widget());
+        ClickOn(Board->Cours);
+        driver.Then([] { ClickOn(ParametresQuizz->Confirmer); });
+        ClickOn(Board->Quizz);
+        ClickOn(Interrogation->Suivant);
     }
 
     ModalDriver driver;
@@ -107,27 +107,27 @@ const TStringGrid& Answer() {
 }
 
 void Nothing() {}
-void Type(const char* text) {
-    QTest::keyClicks(Interrogation->Widget()->focusWidget(), text);
+void TypeInTheQuestion(const char* text) {
+    Type(*Interrogation, text);
 }
 void ValidateAnEmptyAnswer() {
-    ClickOn(Interrogation->Valider.Widget());
+    ClickOn(Interrogation->Valider);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CutTextTest,
-    testing::Values(CutCase{"CourseTableCutMeaning", Nothing, CourseTable, 0, LongMeaningRow,
-                            LongMeaning},
-                    CutCase{"CourseTableWholeMeaning", Nothing, CourseTable, 0, 3, ""},
-                    CutCase{"CourseTableWholeForm", Nothing, CourseTable, 1, LongMeaningRow, ""},
-                    CutCase{"QuestionCutMeaning", Nothing, Question, 0, 1, LongMeaning},
-                    // Over a whole text the question grid keeps its hint.
-                    CutCase{"QuestionWholeTypedForm", [] { Type("withhold"); }, Question, 1, 1,
-                            "Entrer le verbe"},
-                    CutCase{"QuestionCutTypedForm", [] { Type("withholdwithholdwithhold"); },
-                            Question, 1, 1, "withholdwithholdwithhold"},
-                    CutCase{"AnswerCutMeaning", ValidateAnEmptyAnswer, Answer, 0, 0, LongMeaning},
-                    CutCase{"AnswerWholeForm", ValidateAnEmptyAnswer, Answer, 1, 0, ""}),
+    testing::Values(
+        CutCase{"CourseTableCutMeaning", Nothing, CourseTable, 0, LongMeaningRow, LongMeaning},
+        CutCase{"CourseTableWholeMeaning", Nothing, CourseTable, 0, 3, ""},
+        CutCase{"CourseTableWholeForm", Nothing, CourseTable, 1, LongMeaningRow, ""},
+        CutCase{"QuestionCutMeaning", Nothing, Question, 0, 1, LongMeaning},
+        // Over a whole text the question grid keeps its hint.
+        CutCase{"QuestionWholeTypedForm", [] { TypeInTheQuestion("withhold"); }, Question, 1, 1,
+                "Entrer le verbe"},
+        CutCase{"QuestionCutTypedForm", [] { TypeInTheQuestion("withholdwithholdwithhold"); },
+                Question, 1, 1, "withholdwithholdwithhold"},
+        CutCase{"AnswerCutMeaning", ValidateAnEmptyAnswer, Answer, 0, 0, LongMeaning},
+        CutCase{"AnswerWholeForm", ValidateAnEmptyAnswer, Answer, 1, 0, ""}),
     testcases::CaseName);
 
 }  // namespace

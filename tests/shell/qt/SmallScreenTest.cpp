@@ -32,16 +32,16 @@ TEST_F(SmallScreenTest, EveryWindowOpensCentredWhereItFitsAndWithItsTitleBarOnTh
     const auto opened = [&](const TForm& form) { openedAt[form.Caption()] = form.Widget()->pos(); };
     Board->Show();
     opened(*Board);
-    ClickOn(Board->Cours.Widget());
+    ClickOn(Board->Cours);
     opened(*Tableau);
-    ClickOn(Board->Manuel.Widget());
+    ClickOn(Board->Manuel);
     opened(*Information);
     ModalDriver driver;
-    driver.Then([&](QWidget*) {
+    driver.Then([&] {
         opened(*ParametresQuizz);
-        ClickOn(ParametresQuizz->Confirmer.Widget());
+        ClickOn(ParametresQuizz->Confirmer);
     });
-    ClickOn(Board->Quizz.Widget());
+    ClickOn(Board->Quizz);
     opened(*Interrogation);
 
     for (const TForm* form : std::initializer_list<const TForm*>{Board, Tableau, Information,

@@ -1,0 +1,72 @@
+// What a user sees of the windows, on Qt: the widgets' focus, geometry and fonts, the line edits
+// of the grids' cells, the text cursor of a rich-text box.
+#include "tests/support/WhatIsShown.h"
+
+#include "tests/support/qt/FontName.h"
+#include "vcl/Form.h"
+#include "vcl/RichEdit.h"
+#include "vcl/StringGrid.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+ScreenRect FromQRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+}  // namespace
+
+NativeWindow FocusedWindow(const TForm& form) {
+    return form.Widget()->focusWidget();
+}
+
+std::vector<std::string> ShownWindowCaptions() {
+    std::vector<std::string> captions;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            captions.push_back(window->windowTitle().toStdString());
+        }
+    }
+    return captions;
+}
+
+ScreenRect WorkArea() {
+    return FromQRect(QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+ScreenRect WindowRect(const TForm& form) {
+    const QPoint at = form.Widget()->pos();
+    return {at.x(), at.y(), form.Width(), form.Height()};
+}
+
+ScreenRect ClientRect(const TForm& form) {
+    return FromQRect(form.Widget()->geometry());
+}
+
+std::string DrawnFont(const TForm& form) {
+    return FontName(form.Widget());
+}
+
+std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
+    const auto* view = static_cast<const QTableView*>(grid.Widget());
+    const int viewRow = row - (view->horizontalHeader()->isVisible() ? 1 : 0);
+    const auto* editor =
+        qobject_cast<const QLineEdit*>(view->indexWidget(view->model()->index(viewRow, col)));
+    if (editor == nullptr) {
+        return std::nullopt;
+    }
+    return EditorContent{editor->text().toStdString(), editor->cursorPosition()};
+}
+
+int TopShownLine(const TRichEdit& box) {
+    const auto* edit = static_cast<const QTextEdit*>(box.Widget());
+    return edit->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+}
