@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build: cross-built with mingw-w64 in build-windows/ (the `windows` preset), warnings
 # as errors, and every test of it run through ctest under wine, in a prefix of its own made for
-# the run and removed after it; then, once the program builds there, its installer
-# (scripts/test-windows-installer.sh).
+# the run and removed after it; then the installer (scripts/test-windows-installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,8 +16,4 @@ wine_start
 ctest --preset windows
 wine_stop
 
-# Read whole, since a grep that stops at the first match would break ninja's pipe.
-targets=$(ninja -C build-windows -t targets all)
-if grep -q '^package-windows:' <<<"$targets"; then
-    scripts/test-windows-installer.sh
-fi
+scripts/test-windows-installer.sh
