@@ -1,12 +1,8 @@
 # A wine of its own for a script that runs the Windows build: a throw-away prefix made for the run,
 # with wine's fonts in it and its services already up, on an X display (an Xvfb of its own when
-# there is none), all ended and removed by wine_stop. Sourced by the scripts that need it.
+# there is none), all ended and removed by wine_stop. Sourced by the scripts that need it, which
+# install its packages with `scripts/install-dependencies.sh --windows`.
 # shellcheck shell=bash
-
-# Installs what is missing of the Debian packages these helpers use.
-wine_install_dependencies() {
-    scripts/install-dependencies.sh wine wine64 xvfb x11-utils
-}
 
 WINE_XVFB_PID=""
 WINE_SERVER_PID=""
