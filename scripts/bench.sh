@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in Release in their own build folder, runs them
-# all and prints one table: start-up against a bare Qt window, the learner's actions, the quiz
-# engine's worst draws.
+# all and prints one table: start-up against a bare Qt window, and the Windows program's start-up
+# under wine against a bare Win32 window; the learner's actions, the quiz engine's worst draws.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Xvfb gives the start-up figures on a real X server besides the offscreen platform.
-scripts/install-dependencies.sh xvfb xauth
+scripts/install-dependencies.sh --windows xvfb xauth
+source scripts/lib/wine.sh
 
 build="build-bench"
 cmake --preset bench --log-level=WARNING > /dev/null
@@ -15,12 +16,21 @@ if ! cmake --build --preset bench > "$build/bench-build.log" 2>&1; then
     exit 1
 fi
 bench=$build/bench
+# The Windows start-up pair, cross-built with the Windows program.
+cmake --preset windows --log-level=WARNING > /dev/null
+if ! cmake --build --preset windows --target bare_window startup_program \
+    > "$build/bench-windows-build.log" 2>&1; then
+    cat "$build/bench-windows-build.log"
+    exit 1
+fi
+windowsBench="build-windows/bench"
 
 # Start-ups of each program, taken in turns, per platform.
 runs=${VERBES_BENCH_RUNS:-100}
 
 runtime_dir=""
 clean_up() {
+    wine_stop
     if [[ -n $runtime_dir ]]; then
         rm -rf "$runtime_dir"
     fi
@@ -44,6 +54,12 @@ printf "$row" "----------------------------------------" "----------:" "--------
 
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
     "$bench/startup_bench" xcb Xvfb "$runs" "$bench/bare_window" "$bench/startup_program"
+
+# Wine draws into an Xvfb of its own; its set-up is done before the first start is timed.
+wine_start
+"$bench/startup_bench" wine wine "$runs" "$windowsBench/bare_window.exe" \
+    "$windowsBench/startup_program.exe"
+wine_stop
 
 "$bench/actions_bench" --benchmark_repetitions=9 --benchmark_min_time=0.1
 "$bench/draw_bench" --benchmark_filter='DrawTheLastVerbLeft/second:59|DrawPastTheRoundLimit' \
