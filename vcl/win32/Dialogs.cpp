@@ -2,19 +2,87 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/ApplicationHooks.h"
+#include "vcl/win32/FormFont.h"
 #include "vcl/win32/ModalWindows.h"
 #include "vcl/win32/WideText.h"
 
 #include <windows.h>
 
+#include <string>
+
 namespace {
+
+/// The id that Windows and wine both give a message box's text.
+constexpr int BoxTextId = 0xFFFF;
+
+/// Gives a message box's controls the forms' font, so that it reads like the windows, and makes
+/// room for its text in that font. The box has laid itself out in the system's message font.
+void TakeFormFont(HWND box) {
+    const HFONT font = FormFont();
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    const HWND text = GetDlgItem(box, BoxTextId);
+    if (text == nullptr) {
+        return;
+    }
+    RECT place;
+    GetWindowRect(text, &place);
+    MapWindowPoints(HWND_DESKTOP, box, reinterpret_cast<POINT*>(&place), 2);
+    const std::wstring content = ToWide(WindowText(text));
+    RECT needed{0, 0, place.right - place.left, 0};
+    HDC dc = GetDC(text);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    DrawTextW(dc, content.c_str(), static_cast<int>(content.size()), &needed,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+    ReleaseDC(text, dc);
+    const int taller = needed.bottom - (place.bottom - place.top);
+    if (taller <= 0) {
+        return;
+    }
+    // The text grows downwards; the button below it, and the box, follow.
+    SetWindowPos(text, nullptr, 0, 0, place.right - place.left, needed.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT at;
+        GetWindowRect(child, &at);
+        MapWindowPoints(HWND_DESKTOP, box, reinterpret_cast<POINT*>(&at), 2);
+        if (at.top >= place.bottom) {
+            SetWindowPos(child, nullptr, at.left, at.top + taller, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    RECT outer;
+    GetWindowRect(box, &outer);
+    SetWindowPos(box, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + taller,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+/// Catches the message box as it is first activated, laid out but not yet drawn.
+LRESULT CALLBACK OnActivation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        wchar_t className[16];
+        if (GetClassNameW(box, className, 16) > 0 && lstrcmpW(className, L"#32770") == 0 &&
+            SendMessageW(GetDlgItem(box, BoxTextId), WM_GETFONT, 0, 0) !=
+                reinterpret_cast<LRESULT>(FormFont())) {
+            TakeFormFont(box);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 void ShowBox(UINT icon, const Text& caption, const Text& message) {
     // Owned by the active form, above it; the program's other windows wait too, as they do for a
     // modal form.
     const HWND owner = GetActiveWindow();
     OtherWindowsDisabled others(owner);
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId());
     MessageBoxW(owner, ToWide(message).c_str(), ToWide(caption).c_str(), MB_OK | icon);
+    UnhookWindowsHookEx(hook);
 }
 
 }  // namespace
