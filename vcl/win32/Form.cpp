@@ -202,8 +202,13 @@ void FormWidget::Hide() {
 }
 
 bool FormWidget::IsTabStop(HWND control) const {
-    if (control == nullptr || (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) == 0 ||
-        !IsWindowEnabled(control)) {
+    if (control == nullptr || !IsWindowEnabled(control)) {
+        return false;
+    }
+    // Windows keeps WS_TABSTOP on the checked radio button of a group alone, for the dialog
+    // manager; Tab here visits each radio button, as the forms' tab orders list them.
+    if ((GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) == 0 &&
+        (DialogCode(control) & DLGC_RADIOBUTTON) == 0) {
         return false;
     }
     // Shown within the form, whether the form itself shows yet or not.
@@ -305,6 +310,13 @@ bool FormWidget::TakeKey(const MSG& message) {
         case VK_ESCAPE:
             if (Usable(form.cancelButton)) {
                 Press(form.cancelButton);
+                return true;
+            }
+            return false;
+        case 'A':
+            // Ctrl+A selects a text box's whole text, as on the desktops; wine's boxes lack it.
+            if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && IsLineEdit(focus)) {
+                SendMessageW(focus, EM_SETSEL, 0, -1);
                 return true;
             }
             return false;
