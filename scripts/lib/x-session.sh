@@ -133,6 +133,10 @@ app_start() {
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 "$@" \
         >"$WORK_DIR/program.log" 2>&1 &
     APP_PID=$!
+    # The listener of a program started before would outlive the run, holding its output open.
+    if [[ -n $FOCUS_PID ]]; then
+        kill "$FOCUS_PID" 2>/dev/null || true
+    fi
     : >"$WORK_DIR/focus.log"
     scripts/lib/accessible.py --listen "$APP_PID" "$WORK_DIR/focus.log" \
         2>"$WORK_DIR/listener.log" &
