@@ -13,43 +13,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-build/shell/verbes-irreguliers}
-catalogue=resources/catalogue.txt
 
 source scripts/lib/x-session.sh
+source scripts/lib/forms.sh
 x_install_dependencies
 [[ -x $program ]] || {
     echo "No program at $program: build it first (scripts/test.sh does)." >&2
     exit 1
-}
-
-# The window titles, as extended regular expressions.
-menuTitle='Verbes irréguliers - .+'
-tableTitle='Tableau \(209 verbes irréguliers\) - La leçon de Orvane - Version [0-9.]+'
-informationTitle='Information'
-dialogTitle='Paramètres du Quizz'
-quizTitle='Le Quizz de Orvane - Version [0-9.]+'
-endTitle='Verbes irréguliers anglais'
-
-# Where the forms put their controls (client coordinates, from shell/ and quiz/); a grid's cells
-# start one pixel inside its frame, below its title row; a text is read inside its cell's lines.
-menuCours=(60 48) menuManuel=(204 28) menuInfo=(204 68) menuQuizz=(348 48) menuQuitter=(204 108)
-tableRow3=(60 68) tableFirstMeaning=(10 26 148 16) tableFermer=(300 476)
-informationText=(10 18 373 173) informationFermer=(196 224)
-dialogCount=(212 26)
-quizValiderOrSuivant=(128 136) quizButton=(10 122 237 29) quizMeaning=(10 39 148 18)
-quizStatus=(700 82 72 22) answerInfinitive=(161 81 100 20)
-
-# Reads the meaning the quiz shows and prints the lookup of verb-forms.py: the meaning, then the
-# forms of each verb of that meaning.
-asked_verb() {
-    local reading second
-    reading=$(read_text "$quiz" "${quizMeaning[@]}")
-    if ! python3 scripts/lib/verb-forms.py "$catalogue" "$reading" 2>/dev/null; then
-        second=$(read_text "$quiz" "${quizMeaning[@]}" line4)
-        python3 scripts/lib/verb-forms.py "$catalogue" "$second" ||
-            fail "the quiz shows a meaning that OCR read as \"$reading\" and \"$second\"," \
-                "none of the catalogue's"
-    fi
 }
 
 # Checks that the cell that took the focus tells the meaning the quiz shows, as read by OCR.
@@ -70,22 +40,6 @@ expect_answer_forms() {
         fail "the answer table reads \"$shown\", the forms of no verb of \"${verb[0]}\""
 }
 
-# Types five forms into the question row, from the infinitive on; a form the verb does not have is
-# left as the prompt shows it (" N/A").
-type_forms() {
-    local forms column=0 form
-    IFS=: read -r -a forms <<<"$1"
-    for column in 0 1 2 3 4; do
-        form=${forms[column]:-}
-        if [[ -n $form ]]; then
-            type_text "$form"
-        fi
-        if ((column < 4)); then
-            press Tab
-        fi
-    done
-}
-
 x_start
 # The wrapper is a command and its arguments.
 read -r -a wrapper <<<"${PROGRAM_WRAPPER:-}"
@@ -97,7 +51,7 @@ menu=$WINDOW
 expect_only_shown "$menu"
 expect_centred "$menu"
 expect_icon "$menu"
-expect_text '^QUITTER$' "$menu" 18 94 373 29
+expect_text '^QUITTER$' "$menu" "${menuQuitterText[@]}"
 # The program joins the accessibility bus a moment after its window shows.
 expect_accessible "$menuTitle" "frame | " 30
 expect_accessible "$menuTitle" "push button | QUITTER | "
@@ -152,7 +106,7 @@ click "$menu" "${menuQuizz[@]}"
 wait_window "$dialogTitle"
 dialog=$WINDOW
 expect_only_shown "$menu" "$dialog"
-expect_text '^Niveau 1$' "$dialog" 40 12 70 24
+expect_text '^Niveau 1$' "$dialog" "${dialogLevel1[@]}"
 expect_accessible "$dialogTitle" "dialog | Paramètres du Quizz | "
 click "$dialog" "${dialogCount[@]}"
 expect_focus "text | Questions |  | 20"
@@ -173,7 +127,7 @@ shot quiz-start
 click "$quiz" "${quizValiderOrSuivant[@]}"
 # VALIDER in DEBUT's place says that the question is up.
 expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
-verbText=$(asked_verb)
+verbText=$(asked_verb "$quiz")
 mapfile -t verb <<<"$verbText"
 echo "  asked: ${verb[0]}"
 expect_asked_meaning
@@ -194,7 +148,7 @@ shot right-answer "$quiz"
 step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
 click "$quiz" "${quizValiderOrSuivant[@]}"
 expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
-verbText=$(asked_verb)
+verbText=$(asked_verb "$quiz")
 mapfile -t verb <<<"$verbText"
 echo "  asked: ${verb[0]}"
 expect_asked_meaning

@@ -9,6 +9,10 @@
 SHOTS_DIR=${SHOTS_DIR:-build/real-window}
 # The word that the closing "<label>: N passed, N failed" line begins with.
 STEPS_LABEL=${STEPS_LABEL:-real-window}
+# Where a window's client area, in which the forms place their controls, begins inside its X
+# window: at 0 0 when the X window is the client area alone (Qt's windows with no window manager);
+# below and right of the frame when the program draws its own caption (wine's, once told to).
+CLIENT_ORIGIN=(0 0)
 
 # Installs what is missing of the Debian packages these helpers use.
 x_install_dependencies() {
@@ -126,13 +130,19 @@ x_start() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# Starts `command...` on the X server, its output kept for a failure's message; APP_PID is its
+# process, which must be the program's own (wine runs a Windows program in the process that
+# started it), since its windows are found by it and its exit status checked.
+app_launch() {
+    LANG=C.UTF-8 "$@" >"$WORK_DIR/program.log" 2>&1 &
+    APP_PID=$!
+}
+
 # Starts `command...` on the X server, in its real window system, as a desktop would, with Qt's
 # accessibility bridge on as a running screen reader turns it on; then listens, as the screen
 # reader does, for what takes the focus.
 app_start() {
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 "$@" \
-        >"$WORK_DIR/program.log" 2>&1 &
-    APP_PID=$!
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 app_launch "$@"
     # The listener of a program started before would outlive the run, holding its output open.
     if [[ -n $FOCUS_PID ]]; then
         kill "$FOCUS_PID" 2>/dev/null || true
@@ -204,12 +214,15 @@ expect_only_shown() {
         fail "the program shows [$(shown_windows | cut -f2 | paste -sd '|')]"
 }
 
-# Clicks (or double-clicks) the left button at x, y of window `id`, as a user's mouse does.
+# Clicks (or double-clicks) the left button at x, y of window `id`'s client area, as a user's
+# mouse does.
 click() {
-    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click 1
+    xdotool mousemove --window "$1" $(($2 + CLIENT_ORIGIN[0])) $(($3 + CLIENT_ORIGIN[1])) \
+        sleep 0.1 click 1
 }
 double_click() {
-    xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click --repeat 2 --delay 80 1
+    xdotool mousemove --window "$1" $(($2 + CLIENT_ORIGIN[0])) $(($3 + CLIENT_ORIGIN[1])) \
+        sleep 0.1 click --repeat 2 --delay 80 1
 }
 
 # Types text and presses keys on whatever has the keyboard focus.
@@ -237,9 +250,9 @@ shot() {
     fi
 }
 
-# The text that OCR reads in the rectangle x, y, width, height of window `id`: one line, or a
-# block of lines when `mode` is "block"; "line4" reads one line magnified four times instead of
-# six, a second opinion on a line the first reading got wrong.
+# The text that OCR reads in the rectangle x, y, width, height of window `id`'s client area: one
+# line, or a block of lines when `mode` is "block"; "line4" reads one line magnified four times
+# instead of six, a second opinion on a line the first reading got wrong.
 read_text() {
     local id=$1 x=$2 y=$3 width=$4 height=$5 mode=${6:-line}
     local psm=7 scale=600%
@@ -251,8 +264,10 @@ read_text() {
     timeout 10 import -window "$id" "$WORK_DIR/window.png" || fail "window $id cannot be read"
     # Magnified smoothly, in grey, with a white margin, so that 11-pixel text reads well: read so,
     # every meaning of the course table's first column came out right.
-    convert "$WORK_DIR/window.png" -crop "${width}x${height}+${x}+${y}" +repage -colorspace Gray \
-        -filter Lanczos -resize "$scale" -bordercolor white -border 24 "$WORK_DIR/crop.png"
+    convert "$WORK_DIR/window.png" \
+        -crop "${width}x${height}+$((x + CLIENT_ORIGIN[0]))+$((y + CLIENT_ORIGIN[1]))" +repage \
+        -colorspace Gray -filter Lanczos -resize "$scale" -bordercolor white -border 24 \
+        "$WORK_DIR/crop.png"
     tesseract "$WORK_DIR/crop.png" stdout -l fra --psm "$psm" 2>/dev/null
 }
 
@@ -262,11 +277,12 @@ window_geometry() {
         awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
 }
 
-# Checks that OCR finds the extended regular expression `pattern` anywhere in window `id`.
+# Checks that OCR finds the extended regular expression `pattern` anywhere in window `id`, its
+# frame included.
 expect_window_text() {
     local width height
     read -r _ _ width height < <(window_geometry "$2")
-    expect_text "$1" "$2" 0 0 "$width" "$height" block
+    expect_text "$1" "$2" $((-CLIENT_ORIGIN[0])) $((-CLIENT_ORIGIN[1])) "$width" "$height" block
 }
 
 # Checks that window `id` stands in the middle of the screen, give or take the frame a window
@@ -290,6 +306,35 @@ expect_text() {
     seen=$(read_text "$@")
     until grep -Eqi -- "$pattern" <<<"$seen"; do
         ((SECONDS < deadline)) || fail "expected \"$pattern\", read \"$seen\""
+        sleep 0.2
+        seen=$(read_text "$@")
+    done
+}
+
+# Whether OCR's `reading` is one of the texts `alternatives` ("go went gone|leave left left"), or
+# as close to one as a few misread letters leave it, whatever their case (in a small bitmap font
+# OCR takes c, o, s, u for capitals); grid lines read as "|" and runs of spaces do not count.
+reads_like() {
+    python3 -c '
+import difflib, sys
+def plain(text):
+    return " ".join(text.replace("|", " ").split()).casefold()
+reading = plain(sys.argv[1])
+sys.exit(not any(difflib.SequenceMatcher(None, reading, plain(text)).ratio() >= 0.75
+                 for text in sys.argv[2].split("|")))
+' "$1" "$2"
+}
+
+# Checks that OCR reads one of the texts `alternatives` ("go went gone|leave left left"), give or
+# take a few misread letters, in the rectangle of window `id` (the arguments of read_text),
+# reading again until it does or 5 seconds pass.
+expect_text_like() {
+    local alternatives=$1 seen
+    shift
+    local deadline=$((SECONDS + 5))
+    seen=$(read_text "$@")
+    until reads_like "$seen" "$alternatives"; do
+        ((SECONDS < deadline)) || fail "expected one of \"$alternatives\", read \"$seen\""
         sleep 0.2
         seen=$(read_text "$@")
     done

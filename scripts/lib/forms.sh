@@ -1,0 +1,58 @@
+# The program's windows as the real-window runs see them from outside, on Linux and under wine:
+# their titles, where their controls stand, and the quiz's questions read and answered. Sourced
+# after x-session.sh, whose helpers it uses.
+# shellcheck shell=bash
+# The names below are the sourcing scripts' to use.
+# shellcheck disable=SC2034
+
+catalogue=resources/catalogue.txt
+
+# The window titles, as extended regular expressions.
+menuTitle='Verbes irréguliers - .+'
+tableTitle='Tableau \(209 verbes irréguliers\) - La leçon de Orvane - Version [0-9.]+'
+informationTitle='Information'
+dialogTitle='Paramètres du Quizz'
+quizTitle='Le Quizz de Orvane - Version [0-9.]+'
+endTitle='Verbes irréguliers anglais'
+
+# Where the forms put their controls (client coordinates, from shell/ and quiz/); a grid's cells
+# start one pixel inside its frame, below its title row; a text is read inside its cell's lines.
+# The main menu's client area is its stated 413 × 166 less the frame that every form allows for.
+menuClient=(405 136)
+menuCours=(60 48) menuManuel=(204 28) menuInfo=(204 68) menuQuizz=(348 48) menuQuitter=(204 108)
+menuQuitterText=(24 98 361 21)
+tableRow3=(60 68) tableFirstMeaning=(12 28 144 13) tableFermer=(300 476)
+informationText=(10 18 373 173) informationFermer=(196 224)
+dialogCount=(212 26) dialogCountText=(202 18 21 17) dialogLevel1=(40 12 70 24)
+quizValiderOrSuivant=(128 136) quizButton=(14 126 229 21) quizMeaning=(10 39 148 18)
+answerInfinitive=(161 81 100 20) answerForms=(160 81 516 20)
+quizScore=(700 42 25 16) quizTotal=(740 42 25 16) quizStatus=(700 82 72 22)
+
+# Reads the meaning that the quiz window `id` shows and prints the lookup of verb-forms.py: the
+# meaning, then the forms of each verb of that meaning.
+asked_verb() {
+    local quiz=$1 reading second
+    reading=$(read_text "$quiz" "${quizMeaning[@]}")
+    if ! python3 scripts/lib/verb-forms.py "$catalogue" "$reading" 2>/dev/null; then
+        second=$(read_text "$quiz" "${quizMeaning[@]}" line4)
+        python3 scripts/lib/verb-forms.py "$catalogue" "$second" ||
+            fail "the quiz shows a meaning that OCR read as \"$reading\" and \"$second\"," \
+                "none of the catalogue's"
+    fi
+}
+
+# Types five forms into the question row, from the infinitive on; a form the verb does not have is
+# left as the prompt shows it (" N/A").
+type_forms() {
+    local forms column=0 form
+    IFS=: read -r -a forms <<<"$1"
+    for column in 0 1 2 3 4; do
+        form=${forms[column]:-}
+        if [[ -n $form ]]; then
+            type_text "$form"
+        fi
+        if ((column < 4)); then
+            press Tab
+        fi
+    done
+}

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The Windows program in real windows under wine, used as a learner would: the walk of
+# scripts/test-real-window.sh (the main menu, the course table and a note, the manual, the about
+# text, a two-question quiz with a right and a wrong answer, QUITTER, then Enter alone), on an
+# Xvfb of its own, checked from outside at each step: the windows shown, their titles, sizes and
+# places, what OCR reads in them, the program's exit status. Wine speaks no AT-SPI, so what a
+# screen reader hears is left to the Linux run. Each step's screen is saved in
+# build-windows/real-window/ (and the main windows, alone, in $WINDOW_SHOTS_DIR when set).
+# It runs in the caller's wine when WINEPREFIX is set (scripts/test-windows.sh, after ctest), else
+# in one of its own; $PROGRAM_WRAPPER, when set, is a command that starts wine.
+# Usage: scripts/test-real-window-wine.sh [program]
+#        (default: build-windows/shell/verbes-irreguliers.exe)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-build-windows/shell/verbes-irreguliers.exe}
+SHOTS_DIR=${SHOTS_DIR:-build-windows/real-window}
+STEPS_LABEL=real-window-wine
+
+source scripts/lib/x-session.sh
+source scripts/lib/forms.sh
+source scripts/lib/wine.sh
+x_install_dependencies
+scripts/install-dependencies.sh --windows
+[[ -f $program ]] || {
+    echo "No program at $program: build it first (scripts/test-windows.sh does)." >&2
+    exit 1
+}
+
+# The frame wine draws around a form's client area (a fixed-size window with a caption): its
+# border on the left, the right and below, and the caption with the border above.
+frameBorder=3
+frameTop=22
+CLIENT_ORIGIN=("$frameBorder" "$frameTop")
+
+# Checks that window `id` has a client area of `width` × `height` inside wine's frame.
+expect_client_size() {
+    local id=$1 width=$2 height=$3 outerWidth outerHeight
+    read -r _ _ outerWidth outerHeight < <(window_geometry "$id")
+    local clientWidth=$((outerWidth - 2 * frameBorder))
+    local clientHeight=$((outerHeight - frameTop - frameBorder))
+    ((clientWidth == width && clientHeight == height)) ||
+        fail "the client area is $clientWidth × $clientHeight, not $width × $height"
+}
+
+# The wrapper is a command and its arguments.
+read -r -a wrapper <<<"${PROGRAM_WRAPPER:-}"
+wine_app_start() {
+    app_launch "${wrapper[@]}" wine "$program"
+}
+
+x_start
+# The pointer waits in a corner, away from the windows, which show in the middle of the screen.
+xdotool mousemove 0 0
+if [[ -z ${WINEPREFIX:-} ]]; then
+    X_CLEANUP_FIRST=wine_stop
+    wine_start
+fi
+# With no window manager on Xvfb, wine is told to be its own (its X11 driver's "Managed" off): it
+# draws the windows' frames and captions, as Windows does, so that the pictures show them and the
+# forms' outer sizes can be checked; and it gives the X focus to the window that Windows makes
+# active. Only told that its frames are not drawn for it ("Decorated" off), wine draws them too,
+# but then leaves the focus to the window manager there is not: keys go to whatever window is
+# under the pointer, and a message box shown away from it never gets its Enter.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# The caret stays on instead of blinking, so that a picture does not depend on its moment.
+wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null 2>&1
+wine_app_start
+
+step "the main menu shows alone, centred, at its size, with the program's icon"
+# A new prefix or a loaded machine makes wine slow to show the first window.
+wait_window "$menuTitle" 60
+menu=$WINDOW
+expect_only_shown "$menu"
+expect_centred "$menu"
+expect_client_size "$menu" "${menuClient[@]}"
+expect_icon "$menu"
+expect_text '^QUITTER$' "$menu" "${menuQuitterText[@]}"
+shot main-menu "$menu"
+
+step "COURS shows the course table, beginning with \"abandonner\""
+click "$menu" "${menuCours[@]}"
+wait_window "$tableTitle"
+table=$WINDOW
+expect_text '^abandonner$' "$table" "${tableFirstMeaning[@]}"
+shot course-table "$table"
+
+step "a double-click on the row of \"aller\" shows its note; Escape closes it"
+double_click "$table" "${tableRow3[@]}"
+wait_window "$informationTitle"
+information=$WINDOW
+expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
+shot note "$information"
+press Escape
+wait_hidden "$information"
+click "$table" "${tableFermer[@]}"
+wait_hidden "$table"
+expect_only_shown "$menu"
+
+step "MANUEL shows the manual"
+click "$menu" "${menuManuel[@]}"
+wait_window "$informationTitle"
+information=$WINDOW
+expect_text "COURS permet d.apprendre les verbes" "$information" "${informationText[@]}" block
+shot manual
+click "$information" "${informationFermer[@]}"
+wait_hidden "$information"
+
+step "INFO shows the about text"
+click "$menu" "${menuInfo[@]}"
+wait_window "$informationTitle"
+information=$WINDOW
+expect_text "Version [0-9.]+ est un utilitaire" "$information" "${informationText[@]}" block
+shot about
+click "$information" "${informationFermer[@]}"
+wait_hidden "$information"
+expect_only_shown "$menu"
+
+step "QUIZZ asks for the level and the number of questions"
+click "$menu" "${menuQuizz[@]}"
+wait_window "$dialogTitle"
+dialog=$WINDOW
+expect_only_shown "$menu" "$dialog"
+expect_text '^Niveau 1$' "$dialog" "${dialogLevel1[@]}"
+expect_text '^20$' "$dialog" "${dialogCountText[@]}"
+click "$dialog" "${dialogCount[@]}"
+press ctrl+a
+# The typed count shows in the end message ("1 sur 2"); here the caret beside it misleads OCR.
+type_text 2
+shot dialog "$dialog"
+
+step "Enter on the keypad in the count box confirms as OK does, DEBUT asks a first verb"
+press KP_Enter
+wait_hidden "$dialog"
+wait_window "$quizTitle"
+quiz=$WINDOW
+expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
+shot quiz-start
+click "$quiz" "${quizValiderOrSuivant[@]}"
+# VALIDER in DEBUT's place says that the question is up.
+expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
+verbText=$(asked_verb "$quiz")
+mapfile -t verb <<<"$verbText"
+echo "  asked: ${verb[0]}"
+
+step "the right forms, typed and validated with VALIDER, are judged CORRECT"
+type_forms "${verb[1]}"
+shot question "$quiz"
+click "$quiz" "${quizValiderOrSuivant[@]}"
+expect_text '^CORRECT$' "$quiz" "${quizStatus[@]}"
+expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+# A lone bold digit reads best magnified four times.
+expect_text '^1$' "$quiz" "${quizScore[@]}" line4
+expect_text '^1$' "$quiz" "${quizTotal[@]}" line4
+shot right-answer "$quiz"
+
+step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
+click "$quiz" "${quizValiderOrSuivant[@]}"
+expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
+verbText=$(asked_verb "$quiz")
+mapfile -t verb <<<"$verbText"
+echo "  asked: ${verb[0]}"
+type_text wrong
+press Return
+expect_text '^ERREUR$' "$quiz" "${quizStatus[@]}"
+expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+expect_text '^1$' "$quiz" "${quizScore[@]}" line4
+expect_text '^2$' "$quiz" "${quizTotal[@]}" line4
+# The forms of each verb of the asked meaning, as a row reads them: "go went gone|...".
+rows=$(printf '%s\n' "${verb[@]:1}" | tr ':' ' ' | paste -sd '|')
+expect_text_like "$rows" "$quiz" "${answerForms[@]}"
+shot wrong-answer "$quiz"
+
+step "the last SUIVANT closes the quiz and tells the score"
+press Return
+wait_hidden "$quiz"
+wait_window "$endTitle"
+end=$WINDOW
+expect_window_text 'Fin du QUIZZ ?: ?1 sur 2' "$end"
+shot end-message "$end"
+press Return
+wait_hidden "$end"
+expect_only_shown "$menu"
+
+step "QUITTER ends the program, with exit status 0"
+click "$menu" "${menuQuitter[@]}"
+app_wait_exit 20
+
+step "started again, the main menu has the focus on QUITTER, first in its tab order: Enter ends it"
+wine_app_start
+wait_window "$menuTitle" 60
+press Return
+app_wait_exit 20
+finish
