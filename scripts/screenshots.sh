@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh libfaketime
-rm -rf docs/screenshots
+rm -f docs/screenshots/*.png
 mkdir -p docs/screenshots
 # Only the wall clock stands still: Qt's timers run on the monotonic one, which keeps going.
 export FAKETIME="2026-09-01 10:00:07" FAKETIME_DONT_FAKE_MONOTONIC=1
