@@ -29,7 +29,9 @@ def verb_records(catalogue_path):
 
 def likeness(reading, meaning):
     """How alike a reading and a meaning are, 0 to 1, the reading taken whole or as the meaning's
-    beginning (the grid cuts long meanings short, and OCR may drop the ellipsis)."""
+    beginning (the grid cuts long meanings short, and OCR may drop the ellipsis), whatever the
+    case of their letters (in a small bitmap font, OCR takes c, o, s, u for capitals)."""
+    reading, meaning = reading.casefold(), meaning.casefold()
     whole = difflib.SequenceMatcher(None, reading, meaning).ratio()
     # Just below a whole match, so that "aller" is "aller", not the beginning of "aller vite".
     beginning = difflib.SequenceMatcher(None, reading, meaning[: len(reading)]).ratio() * 0.99
