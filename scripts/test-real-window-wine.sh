@@ -56,13 +56,8 @@ if [[ -z ${WINEPREFIX:-} ]]; then
     X_CLEANUP_FIRST=wine_stop
     wine_start
 fi
-# With no window manager on Xvfb, wine is told to be its own (its X11 driver's "Managed" off): it
-# draws the windows' frames and captions, as Windows does, so that the pictures show them and the
-# forms' outer sizes can be checked; and it gives the X focus to the window that Windows makes
-# active. Only told that its frames are not drawn for it ("Decorated" off), wine draws them too,
-# but then leaves the focus to the window manager there is not: keys go to whatever window is
-# under the pointer, and a message box shown away from it never gets its Enter.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# wine_start has made wine its own window manager (scripts/lib/wine.sh), so that it draws the
+# frames and captions and gives the focus to the active window.
 # The caret stays on instead of blinking, so that a picture does not depend on its moment.
 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null 2>&1
 wine_app_start

@@ -68,6 +68,15 @@ wine_start() {
         return 1
     }
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # With no window manager on Xvfb, wine is told to be its own (its X11 driver's "Managed"
+    # off): it draws the windows' frames and captions, as Windows does, so that the pictures show
+    # them and the forms' outer sizes can be checked; it gives the X focus to the window that
+    # Windows makes active; and it does not wait, 2 s each time, for a window manager to take
+    # back each window hidden, which made a window test take 20 s. Only told that its frames are
+    # not drawn for it ("Decorated" off), wine draws them too, but then leaves the focus to the
+    # window manager there is not: keys go to whatever window is under the pointer, and a
+    # message box shown away from it never gets its Enter.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$WINE_LOG_DIR/wineboot.log" 2>&1
     wine cmd /c exit >>"$WINE_LOG_DIR/wineboot.log" 2>&1
 }
 
