@@ -316,7 +316,10 @@ TEST_F(QuizzTest, FormsStandWhereTheyAreDrawn) {
     const ScreenRect client = ClientRect(*ParametresQuizz);
     EXPECT_EQ(client.Width, 244);
     EXPECT_EQ(client.Height, 138);
-    // Tab order of the dialog: the panel takes no focus, so OK comes first; Tab goes round.
+}
+
+TEST_F(QuizzTest, TabGoesRoundTheDialogInItsStatedOrder) {
+    // The panel takes no focus, so OK comes first.
     std::vector<NativeWindow> order;
     driver.Then([&order] {
         order.push_back(FocusedWindow(*ParametresQuizz));

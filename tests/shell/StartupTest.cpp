@@ -72,12 +72,18 @@ TEST(StartupTest, TheWarningSaysWhichRecordAndWhereToReportIt) {
     EXPECT_EQ(warning.Caption, "Avertissement");
     EXPECT_EQ(warning.Icon, MessageIcon::Warning);
     EXPECT_EQ(warning.Buttons, std::vector<std::string>{"OK"});
-    const TForm form(100, 100, "");
-    EXPECT_EQ(warning.Font, DrawnFont(form)) << "a box reads like the windows";
     EXPECT_EQ(warning.Text, std::string("Erreur lors du chargement du verbe n° 5\nLe chargement va "
                                         "continuer sans ce verbe\n\nMerci de signaler se problème "
                                         "par courriel à :\n\n\t") +
                                 settings::ContactEmail);
+}
+
+TEST(StartupTest, AMessageBoxReadsLikeTheWindows) {
+    ModalDriver driver;
+    RunProgramWith(CatalogueWithBrokenRecord5, [&] { ClickOn(Board->Quitter); });
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    const TForm form(100, 100, "");
+    EXPECT_EQ(driver.Messages.front().Font, DrawnFont(form));
 }
 
 TEST(StartupTest, AFailureAtStartUpIsShownAndEndsTheProgram) {

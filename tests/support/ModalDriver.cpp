@@ -35,7 +35,7 @@ void ModalDriver::Poll() {
         action();
     } else if (!box) {
         ++UnexpectedWindows;
-        CloseWindow(modal);
+        CloseModalWindow(modal);
     }
     if (box) {
         Messages.push_back(*box);

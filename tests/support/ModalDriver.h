@@ -19,8 +19,6 @@ struct SeenMessage {
     MessageIcon Icon = MessageIcon::None;
     /// Shown as the plain text it is, never read as markup.
     bool PlainText = false;
-    /// Announced by assistive technology as an alert.
-    bool Alert = false;
     std::vector<std::string> Buttons;
     /// The font its text is drawn in, as "family size px".
     std::string Font;

@@ -18,5 +18,5 @@ std::optional<SeenMessage> ReadMessageBox(NativeWindow window);
 /// Dismisses a message box with its "OK", or with Escape.
 void DismissMessageBox(NativeWindow box, bool withEscape);
 
-/// Closes `window` as its close box does.
-void CloseWindow(NativeWindow window);
+/// Closes the modal window `window` as its close box does.
+void CloseModalWindow(NativeWindow window);

@@ -54,8 +54,8 @@ void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text);
 /// Puts `text` on the clipboard and pastes it with Ctrl+V where `form` has its focus.
 void Paste(const TForm& form, const Text& text);
 
-/// Turns the mouse wheel `notches` notches in one event over the middle of `grid`'s rows;
-/// positive turns go up, negative ones down.
+/// Turns the mouse wheel `notches` notches at once over the middle of `grid`'s rows (in as few
+/// events as the window system carries them); positive turns go up, negative ones down.
 void Wheel(const TStringGrid& grid, int notches);
 
 /// Scrolls `box` to the end of its text, as dragging its scroll bar down does.

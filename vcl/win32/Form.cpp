@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,9 @@ constexpr const wchar_t* FormClass = L"VerbesForm";
 constexpr DWORD FormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = 0;
+
+/// The forms in a modal loop, the innermost last.
+std::vector<HWND> modalForms;
 
 /// What a control answers WM_GETDLGCODE for the key of `message`, or for no key.
 LRESULT DialogCode(HWND control, const MSG* message = nullptr) {
@@ -339,6 +343,22 @@ bool FormTakesKey(const MSG& message) {
     return widget != nullptr && widget->TakeKey(message);
 }
 
+HWND FormFocus(HWND window) {
+    const FormWidget* widget = FormWidget::Of(window);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    const HWND focus = GetFocus();
+    if (focus != nullptr && (focus == window || IsChild(window, focus))) {
+        return focus;
+    }
+    return IsWindow(widget->focusOnActivation) ? widget->focusOnActivation : nullptr;
+}
+
+HWND InnermostModalForm() {
+    return modalForms.empty() ? nullptr : modalForms.back();
+}
+
 void FocusNextAfter(HWND control) {
     if (FormWidget* widget = FormWidget::Of(GetAncestor(control, GA_ROOT))) {
         widget->MoveFocus(control, true);
@@ -414,8 +434,10 @@ void TForm::ShowModal() {
     widget->othersDisabled = std::make_unique<OtherWindowsDisabled>(widget->window);
     Show();
     const HWND window = widget->window;
+    modalForms.push_back(window);
     const std::optional<int> programEnd =
         RunMessages([window] { return !IsWindowVisible(window); });
+    modalForms.pop_back();
     widget->othersDisabled.reset();
     if (programEnd) {
         // The program ends: so does the loop that runs this one.

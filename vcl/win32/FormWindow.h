@@ -1,4 +1,4 @@
-// What the rest of the backend asks of the window behind a form; used inside this library only.
+// What the rest of the backend, and the tests' drivers, ask of the window behind a form.
 #pragma once
 
 #include <windows.h>
@@ -10,3 +10,10 @@ bool FormTakesKey(const MSG& message);
 
 /// Moves the focus from `control`, which is being hidden, to the next tab stop of its form.
 void FocusNextAfter(HWND control);
+
+/// The window that has the focus in the form behind `window`: the focused one while the form is
+/// active, else the one the focus goes to when it is next activated; for the tests' drivers.
+HWND FormFocus(HWND window);
+
+/// The window of the form whose modal loop runs innermost, or null; for the tests' drivers.
+HWND InnermostModalForm();

@@ -277,9 +277,13 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
         << "its columns are titled though the grid shows no titles";
 
     // The last SUIVANT: the closing message is an alert.
+    QAccessible::Role boxRole = QAccessible::NoRole;
+    driver.Then([&boxRole] {
+        boxRole = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())->role();
+    });
     ClickOn(quiz.Suivant);
     ASSERT_EQ(driver.Messages.size(), 1u);
-    EXPECT_TRUE(driver.Messages[0].Alert);
+    EXPECT_EQ(boxRole, QAccessible::AlertMessage);
     EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 1 sur 2          ");
 }
 

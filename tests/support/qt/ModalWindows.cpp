@@ -5,7 +5,6 @@
 #include "tests/support/qt/FontName.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -49,7 +48,6 @@ std::optional<SeenMessage> ReadMessageBox(NativeWindow window) {
     seen.Text = box->text().toStdString();
     seen.Icon = IconOf(*box);
     seen.PlainText = box->textFormat() == Qt::PlainText;
-    seen.Alert = QAccessible::queryAccessibleInterface(window)->role() == QAccessible::AlertMessage;
     const auto* label = box->findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
     seen.Font = FontName(label != nullptr ? static_cast<const QWidget*>(label) : box);
     for (const QAbstractButton* button : box->buttons()) {
@@ -70,6 +68,6 @@ void DismissMessageBox(NativeWindow box, bool withEscape) {
     }
 }
 
-void CloseWindow(NativeWindow window) {
+void CloseModalWindow(NativeWindow window) {
     window->close();
 }

@@ -1,0 +1,96 @@
+// What a user sees of the windows, on Win32: the forms' focus as the backend keeps it, the
+// windows' places through the W API, the grids' edit boxes, the rich edit's first line shown.
+#include "tests/support/WhatIsShown.h"
+
+#include "vcl/Form.h"
+#include "vcl/RichEdit.h"
+#include "vcl/StringGrid.h"
+#include "vcl/win32/Dpi.h"
+#include "vcl/win32/FormFont.h"
+#include "vcl/win32/FormWindow.h"
+#include "vcl/win32/GridView.h"
+#include "vcl/win32/WideText.h"
+
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <cstdlib>
+
+namespace {
+
+/// A rectangle in physical pixels in the forms' logical ones.
+ScreenRect Logical(const RECT& rect) {
+    return {Unscaled(rect.left), Unscaled(rect.top), Unscaled(rect.right - rect.left),
+            Unscaled(rect.bottom - rect.top)};
+}
+
+}  // namespace
+
+NativeWindow FocusedWindow(const TForm& form) {
+    return FormFocus(form.Widget());
+}
+
+std::vector<std::string> ShownWindowCaptions() {
+    std::vector<std::string> captions;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            // Tooltips and the like are top-level windows too, but have no title bar.
+            if (IsWindowVisible(window) &&
+                (GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
+                reinterpret_cast<std::vector<std::string>*>(found)->push_back(WindowText(window));
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&captions));
+    return captions;
+}
+
+ScreenRect WorkArea() {
+    RECT area;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return Logical(area);
+}
+
+ScreenRect WindowRect(const TForm& form) {
+    RECT outer;
+    GetWindowRect(form.Widget(), &outer);
+    return Logical(outer);
+}
+
+ScreenRect ClientRect(const TForm& form) {
+    RECT client;
+    GetClientRect(form.Widget(), &client);
+    MapWindowPoints(form.Widget(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    return Logical(client);
+}
+
+std::string DrawnFont(const TForm& /*form*/) {
+    LOGFONTW font{};
+    GetObjectW(FormFont(), sizeof font, &font);
+    return FromWide(font.lfFaceName) + " " + std::to_string(Unscaled(std::abs(font.lfHeight))) +
+           "px";
+}
+
+std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
+    const HWND editor = GridView::Of(grid.Widget())->Editor(col, row);
+    if (editor == nullptr) {
+        return std::nullopt;
+    }
+    DWORD start = 0;
+    SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return EditorContent{WindowText(editor), static_cast<int>(start)};
+}
+
+int TopShownLine(const TRichEdit& box) {
+    const HWND window = box.Widget();
+    const auto firstShown = SendMessageW(window, EM_GETFIRSTVISIBLELINE, 0, 0);
+    const auto start = static_cast<int>(SendMessageW(window, EM_LINEINDEX, firstShown, 0));
+    // The box counts the lines it shows; TRichEdit counts paragraphs.
+    int line = 0;
+    while (line + 1 < box.LineCount() && box.LineIndex(line + 1) <= start) {
+        ++line;
+    }
+    return line;
+}
