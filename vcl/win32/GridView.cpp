@@ -19,6 +19,8 @@ namespace {
 constexpr const wchar_t* GridClass = L"VerbesStringGrid";
 /// The gap, in logical pixels, on each side of an edit box's text.
 constexpr int EditorTextMargin = 2;
+/// The characters a cell's edit box holds at most.
+constexpr int EditorMaxLength = 32767;
 /// Keys typed within this many milliseconds of each other make one search.
 constexpr LONG KeyboardSearchInterval = 400;
 
@@ -665,6 +667,9 @@ void GridView::AddEditors(int fromRow) {
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                 window, nullptr, GetModuleHandleW(nullptr), nullptr);
             SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            // What a cell holds at most, as with Qt, whatever the system's default (wine's is
+            // less).
+            SendMessageW(editor, EM_LIMITTEXT, EditorMaxLength, 0);
             SendMessageW(editor, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                          MAKELPARAM(Scaled(EditorTextMargin), Scaled(EditorTextMargin)));
             toolTip->AddEditor(editor);
