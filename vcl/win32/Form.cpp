@@ -68,6 +68,7 @@ public:
     /// Focuses the next (or previous) tab stop after `from`, which may be none of the order.
     void MoveFocus(HWND from, bool forward);
     HWND FirstTabStop() const;
+    void ReplaceInTabOrder(HWND window, const std::vector<HWND>& replacements);
     /// The window's client area is the stated size less the frame the original platform drew.
     void SetStatedSize(int width, int height);
     /// Hides the window; a modal form first gives the other windows back, so that the one it
@@ -233,6 +234,14 @@ HWND FormWidget::FirstTabStop() const {
     return first != order.end() ? *first : nullptr;
 }
 
+void FormWidget::ReplaceInTabOrder(HWND standIn, const std::vector<HWND>& replacements) {
+    auto& order = form.tabOrder;
+    const auto found = std::find(order.begin(), order.end(), standIn);
+    if (found != order.end()) {
+        order.insert(order.erase(found), replacements.begin(), replacements.end());
+    }
+}
+
 int FormWidget::TabIndex(HWND inside) const {
     const auto& order = form.tabOrder;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -359,6 +368,12 @@ HWND InnermostModalForm() {
     return modalForms.empty() ? nullptr : modalForms.back();
 }
 
+void ReplaceInTabOrder(HWND window, const std::vector<HWND>& replacements) {
+    if (FormWidget* widget = FormWidget::Of(GetAncestor(window, GA_ROOT))) {
+        widget->ReplaceInTabOrder(window, replacements);
+    }
+}
+
 void FocusNextAfter(HWND control) {
     if (FormWidget* widget = FormWidget::Of(GetAncestor(control, GA_ROOT))) {
         widget->MoveFocus(control, true);
@@ -419,6 +434,17 @@ void TForm::FocusFirstTabStop() {
 }
 
 void TForm::Show() {
+    if (!IsWindowVisible(widget->window)) {
+        // Collected first: a control may replace its window while it hears of it.
+        std::vector<HWND> children;
+        for (HWND child = GetWindow(widget->window, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            children.push_back(child);
+        }
+        for (HWND child : children) {
+            SendMessageW(child, WM_FORMSHOWING, 0, 0);
+        }
+    }
     PlaceCentred();
     FocusFirstTabStop();
     ShowWindow(widget->window, IsIconic(widget->window) ? SW_RESTORE : SW_SHOW);

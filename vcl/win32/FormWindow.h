@@ -3,6 +3,13 @@
 
 #include <windows.h>
 
+#include <vector>
+
+/// What a form sends each of its own child windows just before it shows, each time: a control
+/// may leave unmade what only a shown window needs (edit boxes, a tooltip, the rich edit) until
+/// then, since a form hidden at start-up may never show.
+constexpr UINT WM_FORMSHOWING = WM_APP + 1;
+
 /// Gives a key to the form that has the focus before its window does: Tab and Shift+Tab move
 /// along its tab order, Enter presses its Enter button, Escape its cancel button... Returns
 /// whether the form took the key, which then goes no further.
@@ -17,3 +24,7 @@ HWND FormFocus(HWND window);
 
 /// The window of the form whose modal loop runs innermost, or null; for the tests' drivers.
 HWND InnermostModalForm();
+
+/// Puts `replacements`, in order, where `window` stands in its form's tab order: a control whose
+/// windows are made later stands in it by one window of its own until then.
+void ReplaceInTabOrder(HWND window, const std::vector<HWND>& replacements);

@@ -8,6 +8,7 @@
 #include "vcl/win32/ChildWindow.h"
 #include "vcl/win32/Dpi.h"
 #include "vcl/win32/FormFont.h"
+#include "vcl/win32/FormWindow.h"
 #include "vcl/win32/WideText.h"
 
 #include <windowsx.h>
@@ -88,8 +89,12 @@ GridView::GridView(HWND window, const TGridOptions& options)
       font(FormFont()),
       current{options.FixedCols, options.FixedRows},
       anchor(current),
-      toolTip(std::make_unique<GridToolTip>(window)) {
-    toolTip->TextOf = [this](HWND editor, int part) { return ToolTipText(editor, part); };
+      // A grid put on a form already shown is ready for it at once.
+      prepared(IsWindowVisible(GetParent(window)) != FALSE) {
+    if (prepared) {
+        toolTip = std::make_unique<GridToolTip>(window);
+        toolTip->TextOf = [this](HWND editor, int part) { return ToolTipText(editor, part); };
+    }
 }
 
 LRESULT CALLBACK GridView::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -110,6 +115,9 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         RelayToToolTip(message, wParam, lParam);
     }
     switch (message) {
+        case WM_FORMSHOWING:
+            PrepareForShowing();
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(window, &paint);
@@ -134,12 +142,13 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SETFONT:
             font = wParam != 0 ? reinterpret_cast<HFONT>(wParam) : FormFont();
+            editorTextHeight = 0;
             for (HWND editor : editors) {
                 SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             }
             PlaceEditors();
             if (LOWORD(lParam) != 0) {
-                InvalidateRect(window, nullptr, FALSE);
+                Redraw();
             }
             return 0;
         case WM_GETFONT:
@@ -151,11 +160,11 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             focused = true;
-            InvalidateRect(window, nullptr, FALSE);
+            Redraw();
             return 0;
         case WM_KILLFOCUS:
             focused = false;
-            InvalidateRect(window, nullptr, FALSE);
+            Redraw();
             return 0;
         case WM_GETDLGCODE: {
             LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -204,7 +213,7 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             VerticalScroll(LOWORD(wParam));
             return 0;
         case WM_NOTIFY:
-            if (toolTip->Answer(lParam)) {
+            if (toolTip && toolTip->Answer(lParam)) {
                 return 0;
             }
             break;
@@ -293,17 +302,24 @@ RECT GridView::CellRect(int col, int row) const {
     return {ColumnLeft(col), RowTop(shown), ColumnLeft(col + 1), RowTop(shown + 1)};
 }
 
+int GridView::EditorTextHeight() const {
+    if (editorTextHeight == 0) {
+        const HDC dc = GetDC(window);
+        const HGDIOBJ oldFont = SelectObject(dc, font);
+        TEXTMETRICW metrics;
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, oldFont);
+        ReleaseDC(window, dc);
+        editorTextHeight = metrics.tmHeight;
+    }
+    return editorTextHeight;
+}
+
 RECT GridView::EditorRect(int col, int row) const {
     RECT inside = CellPainter::Inside(CellRect(col, row));
     // A one-line edit box writes at its top: as high as its text and centred in the cell, it
     // shows the text where the cell would.
-    const HDC dc = GetDC(window);
-    const HGDIOBJ oldFont = SelectObject(dc, font);
-    TEXTMETRICW metrics;
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, oldFont);
-    ReleaseDC(window, dc);
-    const int height = std::min<int>(metrics.tmHeight, inside.bottom - inside.top);
+    const int height = std::min<int>(EditorTextHeight(), inside.bottom - inside.top);
     inside.top += (inside.bottom - inside.top - height) / 2;
     inside.bottom = inside.top + height;
     return inside;
@@ -365,7 +381,7 @@ void GridView::ScrollTo(int newTop) {
     top = newTop;
     UpdateScrollBar();
     PlaceEditors();
-    InvalidateRect(window, nullptr, FALSE);
+    Redraw();
 }
 
 void GridView::ScrollIntoView(int row) {
@@ -383,7 +399,7 @@ void GridView::SetCurrentCell(int col, int row) {
     hasSelection = true;
     ScrollIntoView(row);
     TellCurrentCell();
-    InvalidateRect(window, nullptr, FALSE);
+    Redraw();
 }
 
 void GridView::MoveTo(int col, int row, bool extend) {
@@ -395,7 +411,7 @@ void GridView::MoveTo(int col, int row, bool extend) {
     hasSelection = true;
     ScrollIntoView(current.row);
     TellCurrentCell();
-    InvalidateRect(window, nullptr, FALSE);
+    Redraw();
 }
 
 void GridView::TellCurrentCell() {
@@ -424,7 +440,26 @@ void GridView::Layout() {
     top = std::clamp(top, 0, LastTop());
     UpdateScrollBar();
     PlaceEditors();
-    InvalidateRect(window, nullptr, FALSE);
+    Redraw();
+}
+
+void GridView::Redraw() {
+    if (IsWindowVisible(window)) {
+        InvalidateRect(window, nullptr, FALSE);
+    }
+}
+
+void GridView::PrepareForShowing() {
+    if (prepared) {
+        return;
+    }
+    prepared = true;
+    toolTip = std::make_unique<GridToolTip>(window);
+    toolTip->TextOf = [this](HWND editor, int part) { return ToolTipText(editor, part); };
+    if (options.Editing) {
+        AddEditors(options.FixedRows);
+        ReplaceInTabOrder(window, editors);
+    }
 }
 
 void GridView::UpdateScrollBar() {
@@ -509,6 +544,9 @@ void GridView::Press(int x, int y, bool doubleClick, bool extend) {
 }
 
 void GridView::RelayToToolTip(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!toolTip) {
+        return;
+    }
     const int x = GET_X_LPARAM(lParam);
     const int y = GET_Y_LPARAM(lParam);
     MSG mouse{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {x, y}};
@@ -638,7 +676,7 @@ void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
         if (row == current.row || row < options.FixedRows) {
             TellCurrentCell();
         }
-        InvalidateRect(window, nullptr, FALSE);
+        Redraw();
     }
 }
 
@@ -649,7 +687,9 @@ void GridView::SetRowCount(int rowCount) {
         const auto kept =
             static_cast<std::size_t>((cells.RowCount() - options.FixedRows) * editableCols);
         for (std::size_t i = kept; i < editors.size(); ++i) {
-            toolTip->RemoveEditor(editors[i]);
+            if (toolTip) {
+                toolTip->RemoveEditor(editors[i]);
+            }
             DestroyWindow(editors[i]);
         }
         editors.resize(std::min(kept, editors.size()));
@@ -660,11 +700,18 @@ void GridView::SetRowCount(int rowCount) {
 }
 
 void GridView::AddEditors(int fromRow) {
+    if (!prepared) {
+        return;
+    }
     for (int row = std::max(fromRow, options.FixedRows); row < cells.RowCount(); ++row) {
         for (int col = options.FixedCols; col < options.ColCount; ++col) {
+            // Made in its place at once, as PlaceEditors would put it.
+            const RECT place = EditorRect(col, row);
+            const DWORD shown = row >= options.FixedRows + top ? WS_VISIBLE : 0;
             const HWND editor =
                 CreateWindowExW(0, L"EDIT", ToWide(cells.Cell(col, row)).c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                WS_CHILD | shown | WS_TABSTOP | ES_AUTOHSCROLL, place.left,
+                                place.top, place.right - place.left, place.bottom - place.top,
                                 window, nullptr, GetModuleHandleW(nullptr), nullptr);
             SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             // What a cell holds at most, as with Qt, whatever the system's default (wine's is
@@ -674,10 +721,9 @@ void GridView::AddEditors(int fromRow) {
                          MAKELPARAM(Scaled(EditorTextMargin), Scaled(EditorTextMargin)));
             toolTip->AddEditor(editor);
             editors.push_back(editor);
+            DescribeEditor(editor, col, row);
         }
     }
-    PlaceEditors();
-    DescribeEditors();
 }
 
 void GridView::PlaceEditors() {
@@ -697,16 +743,23 @@ void GridView::PlaceEditors() {
     }
 }
 
-void GridView::DescribeEditors() {
+void GridView::DescribeEditors(int onlyRow, int onlyCol) {
     // Assistive technology reads a focused edit box, not the cell under it.
     for (int row = options.FixedRows; row < cells.RowCount(); ++row) {
         for (int col = options.FixedCols; col < options.ColCount; ++col) {
+            if ((onlyRow >= 0 && row != onlyRow) || (onlyCol >= 0 && col != onlyCol)) {
+                continue;
+            }
             if (const HWND editor = Editor(col, row)) {
-                SetAccessibleName(editor, cells.ColumnName(col));
-                SetAccessibleDescription(editor, cells.Description(row));
+                DescribeEditor(editor, col, row);
             }
         }
     }
+}
+
+void GridView::DescribeEditor(HWND editor, int col, int row) {
+    SetAccessibleName(editor, cells.ColumnName(col));
+    SetAccessibleDescription(editor, cells.Description(row));
 }
 
 void GridView::SetHint(const Text& hint, bool showHint) {
@@ -717,13 +770,13 @@ void GridView::SetHint(const Text& hint, bool showHint) {
 
 void GridView::SetColumnName(int col, const Text& name) {
     cells.SetColumnName(col, name);
-    DescribeEditors();
+    DescribeEditors(-1, col);
     TellCurrentCell();
 }
 
 void GridView::SetRowDescription(int row, const Text& description) {
     cells.SetRowDescription(row, description);
-    DescribeEditors();
+    DescribeEditors(row);
 }
 
 int GridView::ColWidth(int col) const {
@@ -736,7 +789,7 @@ void GridView::SetColWidth(int col, int width) {
     }
     colWidths[static_cast<std::size_t>(col)] = width;
     PlaceEditors();
-    InvalidateRect(window, nullptr, FALSE);
+    Redraw();
 }
 
 int GridView::EditorIndex(int col, int row) const {

@@ -59,11 +59,13 @@ public:
     /// of view (for the tests' drivers, which click it).
     RECT CellRect(int col, int row) const;
 
-    /// The edit boxes, row by row; none in a grid without editing.
+    /// The edit boxes, row by row; none in a grid without editing, nor before its form first
+    /// shows.
     std::vector<HWND> Editors() const;
     /// The edit box of a cell, or null.
     HWND Editor(int col, int row) const;
-    /// Puts edit boxes in the editable cells of the rows from `fromRow` on.
+    /// Puts edit boxes in the editable cells of the rows from `fromRow` on, once the grid's form
+    /// has shown; until then its rows have none, and the grid stands in its form's tab order.
     void AddEditors(int fromRow);
 
     /// Called once per notch of the wheel, down or up.
@@ -106,8 +108,17 @@ private:
     void TellCurrentCell();
     void Layout();
     void UpdateScrollBar();
+    /// Draws the grid anew when it shows; a hidden grid is drawn whole when it next shows.
+    void Redraw();
+    /// What only a shown grid needs, made as its form first shows: the tooltip, the edit boxes.
+    void PrepareForShowing();
+    /// The height of an edit box's text in the grid's font, in physical pixels.
+    int EditorTextHeight() const;
     void PlaceEditors();
-    void DescribeEditors();
+    /// Names and describes the edit boxes of `onlyRow` (every row when -1), of `onlyCol` (every
+    /// column when -1).
+    void DescribeEditors(int onlyRow = -1, int onlyCol = -1);
+    void DescribeEditor(HWND editor, int col, int row);
     int EditorIndex(int col, int row) const;
     std::optional<CellPlace> EditorCell(HWND editor) const;
 
@@ -139,8 +150,13 @@ private:
     LONG searchTime = 0;
     /// When the last press landed on a row.
     std::optional<LONG> rowPressTime;
+    /// Whether the grid's form has shown: the grid then has its edit boxes and tooltip.
+    bool prepared = false;
     /// Row after row, one per editable column.
     std::vector<HWND> editors;
+    /// The edit boxes' text height, measured once for each font; 0 until then.
+    mutable int editorTextHeight = 0;
+    /// None until the grid is prepared: no pointer reaches a grid that never showed.
     std::unique_ptr<GridToolTip> toolTip;
     Text toldCell;
     Text shownHint;

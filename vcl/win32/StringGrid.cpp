@@ -125,8 +125,10 @@ void TStringGrid::WheelNotch(bool down) {
 }
 
 std::vector<NativeWindow> TStringGrid::TabWidgets() const {
-    if (!options.Editing) {
+    // Until its form first shows, a grid with editing has no edit boxes: it stands for them.
+    std::vector<NativeWindow> editors = view->Editors();
+    if (!options.Editing || editors.empty()) {
         return {Widget()};
     }
-    return view->Editors();
+    return editors;
 }

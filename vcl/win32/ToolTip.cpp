@@ -10,8 +10,9 @@
 
 namespace {
 
-/// The one tooltip window of `form`, made when first asked for: an owned window of the thread.
-HWND FormToolTip(HWND form) {
+/// The one tooltip window of `form`, an owned window of the thread; made when first asked for
+/// with `make`, else none until then.
+HWND FormToolTip(HWND form, bool make) {
     struct Search {
         HWND form;
         HWND found = nullptr;
@@ -30,7 +31,7 @@ HWND FormToolTip(HWND form) {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr) {
+    if (search.found != nullptr || !make) {
         return search.found;
     }
     HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -44,8 +45,13 @@ HWND FormToolTip(HWND form) {
 }  // namespace
 
 void SetToolTip(HWND control, const Text& text) {
-    const HWND tip = FormToolTip(GetAncestor(control, GA_ROOT));
     std::wstring wide = ToWide(text);
+    // A form whose controls show no tooltip has no tooltip window: one made only to remove a
+    // tool would cost its start-up a window.
+    const HWND tip = FormToolTip(GetAncestor(control, GA_ROOT), !wide.empty());
+    if (tip == nullptr) {
+        return;
+    }
     // Over the windows inside the control too (a grid's cell editors), as over the control.
     std::vector<HWND> windows{control};
     EnumChildWindows(
