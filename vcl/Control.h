@@ -48,6 +48,10 @@ protected:
     /// Takes `widget`, already a child of the form, and places it.
     TControl(NativeWindow widget, int left, int top, int width, int height);
 
+    /// Puts `replacement`, already placed, where `control`'s window was, which is destroyed: for
+    /// a backend that makes a control's own window only once it is needed (Win32's rich edit).
+    friend void ReplaceWidget(TControl& control, NativeWindow replacement);
+
 private:
     NativeWindow widget;
     bool visible = true;

@@ -8,7 +8,20 @@
 #include <objbase.h>
 #include <oleacc.h>
 
+#include <unordered_map>
+
 namespace {
+
+/// The names and descriptions told, by window, which the system's service cannot be asked back.
+struct Told {
+    Text name;
+    Text description;
+};
+
+std::unordered_map<HWND, Told>& ToldOf() {
+    static std::unordered_map<HWND, Told> told;
+    return told;
+}
 
 /// The system's annotation service, made once; none where the system lacks it (as wine may), and
 /// then the windows say only what they say themselves.
@@ -43,10 +56,12 @@ void Annotate(HWND window, const MSAAPROPID& property, const Text& text) {
 }  // namespace
 
 void SetAccessibleName(HWND window, const Text& name) {
+    ToldOf()[window].name = name;
     Annotate(window, PROPID_ACC_NAME, name);
 }
 
 void SetAccessibleDescription(HWND window, const Text& description) {
+    ToldOf()[window].description = description;
     Annotate(window, PROPID_ACC_DESCRIPTION, description);
 }
 
@@ -62,4 +77,23 @@ void SetDialogRole(HWND window) {
         role.lVal = ROLE_SYSTEM_DIALOG;
         services->SetHwndProp(window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_ROLE, role);
     }
+}
+
+void MoveAnnotations(HWND window, HWND replacement) {
+    const auto found = ToldOf().find(window);
+    if (found == ToldOf().end()) {
+        return;
+    }
+    const Told told = found->second;
+    ToldOf().erase(found);
+    if (!told.name.empty()) {
+        SetAccessibleName(replacement, told.name);
+    }
+    if (!told.description.empty()) {
+        SetAccessibleDescription(replacement, told.description);
+    }
+}
+
+void ForgetAnnotations(HWND window) {
+    ToldOf().erase(window);
 }

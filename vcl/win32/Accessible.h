@@ -15,3 +15,8 @@ void SetAccessibleDescription(HWND window, const Text& description);
 void SetAccessibleValue(HWND window, const Text& value);
 /// Says that the window is a dialog, not a plain window.
 void SetDialogRole(HWND window);
+
+/// Tells `replacement` the name and description told of `window`, whose place it takes, and
+/// forgets `window`'s; a new window begins with none told (its handle may be a dead one's).
+void MoveAnnotations(HWND window, HWND replacement);
+void ForgetAnnotations(HWND window);

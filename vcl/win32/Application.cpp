@@ -34,9 +34,6 @@ void TApplication::Initialize() {
     // The forms take the program's icon from their window class, which loads resource 1.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    // The rich edit's window class lives in this library. It stays loaded to the end of the
-    // process, since a rich edit may outlive the application object (in the tests).
-    LoadLibraryW(L"Msftedit.dll");
 }
 
 void TApplication::SetTitle(const Text& newTitle) {

@@ -30,6 +30,15 @@ TControl::TControl(HWND widget, int left, int top, int width, int height) : widg
     SendFramesToBack(GetParent(widget));
 }
 
+void ReplaceWidget(TControl& control, HWND replacement) {
+    const HWND old = control.widget;
+    MoveAnnotations(old, replacement);
+    MoveToolTip(old, replacement);
+    ReplaceInTabOrder(old, {replacement});
+    control.widget = replacement;
+    DestroyWindow(old);
+}
+
 int TControl::Left() const {
     return Unscaled(PlaceInParent(widget).left);
 }

@@ -1,8 +1,12 @@
 // A rich-text box: its lines, a selection, and the bold attribute of the selection and defaults.
 #include "vcl/RichEdit.h"
 
+#include "vcl/Form.h"
+#include "vcl/win32/Accessible.h"
 #include "vcl/win32/ChildWindow.h"
 #include "vcl/win32/Dpi.h"
+#include "vcl/win32/FormWindow.h"
+#include "vcl/win32/ToolTip.h"
 #include "vcl/win32/WideText.h"
 
 #include <commctrl.h>
@@ -17,6 +21,10 @@ namespace {
 constexpr UINT Utf16 = 1200;
 /// The gap, in logical pixels, between the box's edges and its text.
 constexpr int TextMargin = 4;
+/// The window that holds the box's place, font and text until the box is made: the rich edit's
+/// library and its first box cost a start-up more than all its other windows, and the box's form
+/// may never show.
+constexpr const wchar_t* StandInClass = L"VerbesRichEditStandIn";
 
 /// The tooltip colours of the system, so that the box reads as a note under every theme.
 void TakeToolTipColours(HWND box) {
@@ -44,17 +52,36 @@ LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     return result;
 }
 
-HWND CreateRichEdit(const TForm& owner) {
-    const HWND box = CreateChildWindow(owner, MSFTEDIT_CLASS,
-                                       WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL,
-                                       WS_EX_CLIENTEDGE);
-    TakeToolTipColours(box);
-    SetWindowSubclass(box, BoxProcedure, 0, 0);
-    return box;
+bool IsBox(HWND window) {
+    wchar_t className[32];
+    return GetClassNameW(window, className, 32) > 0 && lstrcmpiW(className, MSFTEDIT_CLASS) == 0;
 }
 
-/// The box's text as it keeps it, each paragraph but the last ended by a carriage return.
+void Select(HWND box, int start, int length) {
+    CHARRANGE range{start, start + length};
+    SendMessageW(box, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+/// Replaced in one message, which also drops the previous text's formatting and history; a new
+/// text shows from its top.
+void SetBoxText(HWND box, const std::wstring& text) {
+    SETTEXTEX set{ST_DEFAULT, Utf16};
+    SendMessageW(box, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
+                 reinterpret_cast<LPARAM>(text.c_str()));
+    Select(box, 0, 0);
+    const POINT origin{0, 0};
+    SendMessageW(box, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&origin));
+}
+
+/// The box's text as it keeps it, each paragraph but the last ended by a carriage return (its
+/// stand-in keeps it so too).
 std::wstring BoxText(HWND box) {
+    if (!IsBox(box)) {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+        return text;
+    }
     GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, Utf16};
     const auto size = static_cast<std::size_t>(
         SendMessageW(box, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
@@ -111,15 +138,83 @@ private:
     POINT scroll{};
 };
 
-void Select(HWND box, int start, int length) {
-    CHARRANGE range{start, start + length};
-    SendMessageW(box, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+/// Makes the box in its stand-in's place, with its stand-in's style, font and text; the rich
+/// edit's library is loaded then.
+void MakeBox(TRichEdit& control) {
+    const HWND standIn = control.Widget();
+    if (IsBox(standIn)) {
+        return;
+    }
+    // It stays loaded to the end of the process, since a box may outlive the application object
+    // (in the tests).
+    static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
+    (void)library;
+    const HWND parent = GetParent(standIn);
+    RECT place;
+    GetWindowRect(standIn, &place);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&place), 2);
+    const auto kept = static_cast<DWORD>(GetWindowLongPtrW(standIn, GWL_STYLE)) &
+                      (WS_VISIBLE | WS_DISABLED | WS_TABSTOP);
+    const HWND box = CreateWindowExW(
+        WS_EX_CLIENTEDGE, MSFTEDIT_CLASS, nullptr,
+        WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | kept, 0, 0, 0, 0,
+        parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    TakeToolTipColours(box);
+    SetWindowSubclass(box, BoxProcedure, 0, 0);
+    // Placed once subclassed, so that its text keeps its margins; among its siblings too, where
+    // its stand-in stood (a label names the control just after it).
+    SetWindowPos(box, standIn, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOACTIVATE);
+    SendMessageW(box, WM_SETFONT, static_cast<WPARAM>(SendMessageW(standIn, WM_GETFONT, 0, 0)),
+                 FALSE);
+    SetBoxText(box, BoxText(standIn));
+    ReplaceWidget(control, box);
+}
+
+/// The stand-in keeps its font as a control would, and makes the box as its form shows.
+LRESULT CALLBACK StandInProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_FORMSHOWING:
+            MakeBox(*reinterpret_cast<TRichEdit*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
+            return 0;
+        case WM_SETFONT:
+            SetWindowLongPtrW(window, 0, static_cast<LONG_PTR>(wParam));
+            return 0;
+        case WM_GETFONT:
+            return GetWindowLongPtrW(window, 0);
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+HWND CreateStandIn(const TForm& owner) {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = StandInProcedure;
+        windowClass.cbWndExtra = sizeof(LONG_PTR);  // the font
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = StandInClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+    const HWND standIn = CreateChildWindow(owner, StandInClass, WS_TABSTOP, 0);
+    // What was told of a dead window whose handle it takes is none of its own.
+    ForgetAnnotations(standIn);
+    SetToolTip(standIn, {});
+    return standIn;
 }
 
 }  // namespace
 
 TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
-    : TControl(CreateRichEdit(owner), left, top, width, height) {}
+    : TControl(CreateStandIn(owner), left, top, width, height) {
+    SetWindowLongPtrW(Widget(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // On a form already shown, the box is made at once.
+    if (IsWindowVisible(owner.Widget())) {
+        MakeBox(*this);
+    }
+}
 
 void TRichEdit::SetLines(const TStringList& lines) {
     std::wstring text;
@@ -129,14 +224,11 @@ void TRichEdit::SetLines(const TStringList& lines) {
         }
         text += ToWide(line);
     }
-    // Replaced in one message, which also drops the previous text's formatting and history.
-    SETTEXTEX set{ST_DEFAULT, Utf16};
-    SendMessageW(Widget(), EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
-                 reinterpret_cast<LPARAM>(text.c_str()));
-    // A new text shows from its top.
-    Select(Widget(), 0, 0);
-    const POINT origin{0, 0};
-    SendMessageW(Widget(), EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&origin));
+    if (IsBox(Widget())) {
+        SetBoxText(Widget(), text);
+    } else {
+        SetWindowTextW(Widget(), text.c_str());
+    }
     selStart = 0;
     selLength = 0;
 }
@@ -181,6 +273,7 @@ void TRichEdit::SetSelectionBold(bool bold) {
     if (selLength <= 0) {
         return;
     }
+    MakeBox(*this);
     const ViewKept kept(Widget());
     Select(Widget(), selStart, selLength);
     CHARFORMAT2W format{};
@@ -191,6 +284,7 @@ void TRichEdit::SetSelectionBold(bool bold) {
 }
 
 void TRichEdit::SetDefaultBold(bool bold) {
+    MakeBox(*this);
     CHARFORMAT2W format{};
     format.cbSize = sizeof format;
     format.dwMask = CFM_BOLD;
@@ -199,7 +293,8 @@ void TRichEdit::SetDefaultBold(bool bold) {
 }
 
 bool TRichEdit::LineIsBold(int index) const {
-    if (LineLength(index) == 0) {
+    // Until its box is made, the text has no formatting.
+    if (!IsBox(Widget()) || LineLength(index) == 0) {
         return false;
     }
     const ViewKept kept(Widget());
@@ -212,8 +307,9 @@ bool TRichEdit::LineIsBold(int index) const {
 }
 
 void TRichEdit::SetReadOnly(bool readOnly) {
+    MakeBox(*this);
     SendMessageW(Widget(), EM_SETREADONLY, readOnly, 0);
 }
 bool TRichEdit::ReadOnly() const {
-    return (GetWindowLongPtrW(Widget(), GWL_STYLE) & ES_READONLY) != 0;
+    return IsBox(Widget()) && (GetWindowLongPtrW(Widget(), GWL_STYLE) & ES_READONLY) != 0;
 }

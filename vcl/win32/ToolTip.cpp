@@ -6,9 +6,17 @@
 
 #include <commctrl.h>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
+
+/// The texts shown, by control, which a control taking another's place shows in its turn.
+std::unordered_map<HWND, std::wstring>& ShownTexts() {
+    static std::unordered_map<HWND, std::wstring> texts;
+    return texts;
+}
 
 /// The one tooltip window of `form`, an owned window of the thread; made when first asked for
 /// with `make`, else none until then.
@@ -46,6 +54,11 @@ HWND FormToolTip(HWND form, bool make) {
 
 void SetToolTip(HWND control, const Text& text) {
     std::wstring wide = ToWide(text);
+    if (wide.empty()) {
+        ShownTexts().erase(control);
+    } else {
+        ShownTexts()[control] = wide;
+    }
     // A form whose controls show no tooltip has no tooltip window: one made only to remove a
     // tool would cost its start-up a window.
     const HWND tip = FormToolTip(GetAncestor(control, GA_ROOT), !wide.empty());
@@ -73,5 +86,14 @@ void SetToolTip(HWND control, const Text& text) {
             tool.lpszText = wide.data();
             SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
+    }
+}
+
+void MoveToolTip(HWND control, HWND replacement) {
+    const auto found = ShownTexts().find(control);
+    if (found != ShownTexts().end()) {
+        const Text text = FromWide(found->second);
+        SetToolTip(control, {});
+        SetToolTip(replacement, text);
     }
 }
