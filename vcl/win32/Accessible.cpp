@@ -8,19 +8,31 @@
 #include <objbase.h>
 #include <oleacc.h>
 
+#include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
-/// The names and descriptions told, by window, which the system's service cannot be asked back.
-struct Told {
+/// What is said of a window, kept since the system's service cannot be asked it back.
+struct Annotations {
     Text name;
     Text description;
+    Text value;
+    bool dialog = false;
 };
 
-std::unordered_map<HWND, Told>& ToldOf() {
-    static std::unordered_map<HWND, Told> told;
-    return told;
+std::unordered_map<HWND, Annotations>& AnnotationsOf() {
+    static std::unordered_map<HWND, Annotations> annotations;
+    return annotations;
+}
+
+/// The windows of hidden forms, whose annotations are told as their form shows: no screen reader
+/// reads a hidden window, and the service, with COM under it, costs a start-up whose other forms
+/// may never show.
+std::unordered_set<HWND>& Untold() {
+    static std::unordered_set<HWND> untold;
+    return untold;
 }
 
 /// The system's annotation service, made once; none where the system lacks it (as wine may), and
@@ -39,7 +51,7 @@ IAccPropServices* Services() {
     return services;
 }
 
-void Annotate(HWND window, const MSAAPROPID& property, const Text& text) {
+void Tell(HWND window, const MSAAPROPID& property, const Text& text) {
     IAccPropServices* services = Services();
     if (services == nullptr) {
         return;
@@ -53,24 +65,7 @@ void Annotate(HWND window, const MSAAPROPID& property, const Text& text) {
     }
 }
 
-}  // namespace
-
-void SetAccessibleName(HWND window, const Text& name) {
-    ToldOf()[window].name = name;
-    Annotate(window, PROPID_ACC_NAME, name);
-}
-
-void SetAccessibleDescription(HWND window, const Text& description) {
-    ToldOf()[window].description = description;
-    Annotate(window, PROPID_ACC_DESCRIPTION, description);
-}
-
-void SetAccessibleValue(HWND window, const Text& value) {
-    Annotate(window, PROPID_ACC_VALUE, value);
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void SetDialogRole(HWND window) {
+void TellDialogRole(HWND window) {
     if (IAccPropServices* services = Services()) {
         VARIANT role;
         role.vt = VT_I4;
@@ -79,21 +74,96 @@ void SetDialogRole(HWND window) {
     }
 }
 
+bool Shown(HWND window) {
+    return IsWindowVisible(GetAncestor(window, GA_ROOT)) != FALSE;
+}
+
+/// Tells `property` of `window` now when its form shows, else keeps it for the form's showing.
+void Annotate(HWND window, const MSAAPROPID& property, const Text& text) {
+    if (Shown(window)) {
+        Tell(window, property, text);
+    } else {
+        Untold().insert(window);
+    }
+}
+
+/// Tells all that is said of a window, an empty text clearing what it was told before.
+void TellAll(HWND window, const Annotations& annotations) {
+    Tell(window, PROPID_ACC_NAME, annotations.name);
+    Tell(window, PROPID_ACC_DESCRIPTION, annotations.description);
+    Tell(window, PROPID_ACC_VALUE, annotations.value);
+    if (annotations.dialog) {
+        TellDialogRole(window);
+    }
+}
+
+}  // namespace
+
+void SetAccessibleName(HWND window, const Text& name) {
+    AnnotationsOf()[window].name = name;
+    Annotate(window, PROPID_ACC_NAME, name);
+}
+
+void SetAccessibleDescription(HWND window, const Text& description) {
+    AnnotationsOf()[window].description = description;
+    Annotate(window, PROPID_ACC_DESCRIPTION, description);
+}
+
+void SetAccessibleValue(HWND window, const Text& value) {
+    AnnotationsOf()[window].value = value;
+    Annotate(window, PROPID_ACC_VALUE, value);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void SetDialogRole(HWND window) {
+    AnnotationsOf()[window].dialog = true;
+    if (Shown(window)) {
+        TellDialogRole(window);
+    } else {
+        Untold().insert(window);
+    }
+}
+
+void TellAnnotations(HWND form) {
+    auto& untold = Untold();
+    for (auto window = untold.begin(); window != untold.end();) {
+        if (*window == form || IsChild(form, *window)) {
+            TellAll(*window, AnnotationsOf()[*window]);
+            window = untold.erase(window);
+        } else {
+            window = std::next(window);
+        }
+    }
+}
+
 void MoveAnnotations(HWND window, HWND replacement) {
-    const auto found = ToldOf().find(window);
-    if (found == ToldOf().end()) {
+    const auto found = AnnotationsOf().find(window);
+    if (found == AnnotationsOf().end()) {
         return;
     }
-    const Told told = found->second;
-    ToldOf().erase(found);
-    if (!told.name.empty()) {
-        SetAccessibleName(replacement, told.name);
-    }
-    if (!told.description.empty()) {
-        SetAccessibleDescription(replacement, told.description);
+    const Annotations annotations = found->second;
+    ForgetAnnotations(window);
+    AnnotationsOf()[replacement] = annotations;
+    if (Shown(replacement)) {
+        TellAll(replacement, annotations);
+    } else {
+        Untold().insert(replacement);
     }
 }
 
 void ForgetAnnotations(HWND window) {
-    ToldOf().erase(window);
+    AnnotationsOf().erase(window);
+    Untold().erase(window);
+}
+
+void ForgetAnnotationsInside(HWND form) {
+    auto& annotations = AnnotationsOf();
+    for (auto entry = annotations.begin(); entry != annotations.end();) {
+        if (entry->first == form || IsChild(form, entry->first)) {
+            Untold().erase(entry->first);
+            entry = annotations.erase(entry);
+        } else {
+            entry = std::next(entry);
+        }
+    }
 }

@@ -15,8 +15,13 @@ void SetAccessibleDescription(HWND window, const Text& description);
 void SetAccessibleValue(HWND window, const Text& value);
 /// Says that the window is a dialog, not a plain window.
 void SetDialogRole(HWND window);
+// What is said of a window of a hidden form is told as the form shows.
 
-/// Tells `replacement` the name and description told of `window`, whose place it takes, and
-/// forgets `window`'s; a new window begins with none told (its handle may be a dead one's).
+/// Tells what was said of `form` and its windows while it was hidden; called as it shows.
+void TellAnnotations(HWND form);
+/// Tells `replacement` what was said of `window`, whose place it takes, and forgets `window`.
 void MoveAnnotations(HWND window, HWND replacement);
+/// Forgets what was said of a window about to be destroyed, or of a new one (its handle may be a
+/// dead one's), or of a form and all its windows.
 void ForgetAnnotations(HWND window);
+void ForgetAnnotationsInside(HWND form);

@@ -386,6 +386,7 @@ TForm::TForm(int width, int height, const Text& caption)
 TForm::~TForm() {
     // The controls are gone already: their windows must not reach them while they are destroyed.
     ForgetChildEvents(widget->window);
+    ForgetAnnotationsInside(widget->window);
     DestroyWindow(widget->window);
     delete widget;
 }
@@ -444,6 +445,7 @@ void TForm::Show() {
         for (HWND child : children) {
             SendMessageW(child, WM_FORMSHOWING, 0, 0);
         }
+        TellAnnotations(widget->window);
     }
     PlaceCentred();
     FocusFirstTabStop();

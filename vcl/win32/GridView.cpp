@@ -690,6 +690,7 @@ void GridView::SetRowCount(int rowCount) {
             if (toolTip) {
                 toolTip->RemoveEditor(editors[i]);
             }
+            ForgetAnnotations(editors[i]);
             DestroyWindow(editors[i]);
         }
         editors.resize(std::min(kept, editors.size()));
