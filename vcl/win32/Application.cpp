@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <shobjidl.h>
 
 TApplication* Application = nullptr;
@@ -30,11 +29,9 @@ TApplication::~TApplication() {
     }
 }
 
-void TApplication::Initialize() {
-    // The forms take the program's icon from their window class, which loads resource 1.
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
-}
+// Nothing: the common controls' library is loaded with the first tooltip, and the rich edit's
+// with the first box.
+void TApplication::Initialize() {}
 
 void TApplication::SetTitle(const Text& newTitle) {
     title = newTitle;

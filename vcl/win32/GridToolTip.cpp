@@ -2,7 +2,7 @@
 // this library only.
 #include "vcl/win32/GridToolTip.h"
 
-#include "vcl/win32/FormFont.h"
+#include "vcl/win32/ToolTip.h"
 
 #include <commctrl.h>
 
@@ -22,13 +22,7 @@ TTTOOLINFOW Tool(HWND grid, UINT_PTR id, UINT flags) {
 }  // namespace
 
 GridToolTip::GridToolTip(HWND grid)
-    : grid(grid),
-      tip(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(grid, GA_ROOT), nullptr,
-                          GetModuleHandleW(nullptr), nullptr)) {
-    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
-}
+    : grid(grid), tip(CreateToolTipWindow(GetAncestor(grid, GA_ROOT))) {}
 
 GridToolTip::~GridToolTip() {
     // Gone already when its form was destroyed first.

@@ -37,10 +37,12 @@ void TakeToolTipColours(HWND box) {
     SendMessageW(box, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
 }
 
+/// The rich edit's own window procedure, the same for every box.
+WNDPROC boxClassProcedure = nullptr;
+
 /// Keeps the box's colours when the system's change, and its text inside its margins.
-LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                              DWORD_PTR /*data*/) {
-    const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+LRESULT CALLBACK BoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallWindowProcW(boxClassProcedure, box, message, wParam, lParam);
     if (message == WM_SYSCOLORCHANGE) {
         TakeToolTipColours(box);
     } else if (message == WM_SIZE) {
@@ -160,7 +162,9 @@ void MakeBox(TRichEdit& control) {
         WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | kept, 0, 0, 0, 0,
         parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     TakeToolTipColours(box);
-    SetWindowSubclass(box, BoxProcedure, 0, 0);
+    // Subclassed by hand: the common controls' helper would load their library for it alone.
+    boxClassProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxProcedure)));
     // Placed once subclassed, so that its text keeps its margins; among its siblings too, where
     // its stand-in stood (a label names the control just after it).
     SetWindowPos(box, standIn, place.left, place.top, place.right - place.left,

@@ -42,15 +42,30 @@ HWND FormToolTip(HWND form, bool make) {
     if (search.found != nullptr || !make) {
         return search.found;
     }
-    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
-    return tip;
+    return CreateToolTipWindow(form);
 }
 
 }  // namespace
+
+HWND CreateToolTipWindow(HWND owner) {
+    static const bool registered = [] {
+        // Kept loaded until the program ends, as its windows may be.
+        const HMODULE library = LoadLibraryW(L"comctl32.dll");
+        using Initialize = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+        // Through a function type of no parameters, which GCC takes as any function's.
+        const auto initialize = reinterpret_cast<Initialize>(
+            reinterpret_cast<void (*)()>(GetProcAddress(library, "InitCommonControlsEx")));
+        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+        return initialize != nullptr && initialize(&controls) != FALSE;
+    }();
+    (void)registered;
+    const HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                     WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+    return tip;
+}
 
 void SetToolTip(HWND control, const Text& text) {
     std::wstring wide = ToWide(text);
