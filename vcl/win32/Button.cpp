@@ -7,8 +7,9 @@
 #include "vcl/win32/WideText.h"
 
 TButton::TButton(TForm& owner, int left, int top, int width, int height, const Text& caption)
-    : TControl(CreateChildWindow(owner, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, caption), left,
-               top, width, height) {
+    : TControl(CreateChildWindow(owner, {left, top, width, height}, L"BUTTON",
+                                 BS_PUSHBUTTON | WS_TABSTOP, 0, caption),
+               left, top, width, height) {
     SetChildEvents(Widget(), [this](UINT message, WPARAM wParam, LPARAM, bool& handled) {
         if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
             handled = true;

@@ -24,8 +24,12 @@ RECT PlaceInParent(HWND widget) {
 }  // namespace
 
 TControl::TControl(HWND widget, int left, int top, int width, int height) : widget(widget) {
-    SetWindowPos(widget, nullptr, Scaled(left), Scaled(top), Scaled(width), Scaled(height),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = PlaceInParent(widget);
+    if (place.left != Scaled(left) || place.top != Scaled(top) ||
+        place.right - place.left != Scaled(width) || place.bottom - place.top != Scaled(height)) {
+        SetWindowPos(widget, nullptr, Scaled(left), Scaled(top), Scaled(width), Scaled(height),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
     SendFramesToBack(GetParent(widget));
 }

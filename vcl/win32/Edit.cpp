@@ -12,9 +12,9 @@ constexpr int MaxLength = 32767;
 }  // namespace
 
 TEdit::TEdit(TForm& owner, int left, int top, int width, int height, const Text& text)
-    : TControl(
-          CreateChildWindow(owner, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, text),
-          left, top, width, height) {
+    : TControl(CreateChildWindow(owner, {left, top, width, height}, L"EDIT",
+                                 ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, text),
+               left, top, width, height) {
     // What the box holds at most, as with Qt, whatever the system's own default (wine's is less).
     SendMessageW(Widget(), EM_LIMITTEXT, MaxLength, 0);
     // A read-only box asks for a static's colours; it keeps a text box's, as its text is one.

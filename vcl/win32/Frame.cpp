@@ -5,11 +5,13 @@
 
 // Neither takes the focus; both stay behind the controls that stand on them.
 TPanel::TPanel(TForm& owner, int left, int top, int width, int height)
-    : TControl(CreateChildWindow(owner, L"STATIC", 0, WS_EX_STATICEDGE), left, top, width, height) {
+    : TControl(CreateChildWindow(owner, {left, top, width, height}, L"STATIC", 0, WS_EX_STATICEDGE),
+               left, top, width, height) {
     KeepAtBack(Widget());
 }
 
 TBevel::TBevel(TForm& owner, int left, int top, int width, int height)
-    : TControl(CreateChildWindow(owner, L"STATIC", SS_ETCHEDFRAME, 0), left, top, width, height) {
+    : TControl(CreateChildWindow(owner, {left, top, width, height}, L"STATIC", SS_ETCHEDFRAME, 0),
+               left, top, width, height) {
     KeepAtBack(Widget());
 }

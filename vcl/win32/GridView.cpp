@@ -66,7 +66,8 @@ int TextWidth(HWND window, HFONT font, const std::wstring& text) {
 HWND GridView::Create(const TForm& owner, const TGridOptions& options) {
     RegisterGridClass(Procedure);
     const HWND window =
-        CreateChildWindow(owner, GridClass,
+        // Made with no size: the view, attached after, lays itself out as TControl sizes it.
+        CreateChildWindow(owner, {}, GridClass,
                           // With edit boxes, the grid itself takes no focus: they do.
                           (options.Editing ? 0 : WS_TABSTOP) | WS_CLIPCHILDREN |
                               (options.VerticalScrollBar ? WS_VSCROLL : 0),

@@ -6,8 +6,9 @@
 #include "vcl/win32/WideText.h"
 
 TLabel::TLabel(TForm& owner, int left, int top, int width, int height, const Text& caption)
-    : TControl(CreateChildWindow(owner, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, caption), left, top,
-               width, height) {
+    : TControl(CreateChildWindow(owner, {left, top, width, height}, L"STATIC",
+                                 SS_LEFT | SS_NOPREFIX, 0, caption),
+               left, top, width, height) {
     // The text on the form's own face, whatever stands behind the label.
     SetChildEvents(Widget(), [](UINT message, WPARAM wParam, LPARAM, bool& handled) {
         if (message != WM_CTLCOLORSTATIC) {

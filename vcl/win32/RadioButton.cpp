@@ -22,7 +22,7 @@ DWORD GroupStyle(const TForm& owner) {
 
 TRadioButton::TRadioButton(TForm& owner, int left, int top, int width, int height,
                            const Text& caption)
-    : TControl(CreateChildWindow(owner, L"BUTTON",
+    : TControl(CreateChildWindow(owner, {left, top, width, height}, L"BUTTON",
                                  BS_AUTORADIOBUTTON | WS_TABSTOP | GroupStyle(owner), 0, caption),
                left, top, width, height) {}
 

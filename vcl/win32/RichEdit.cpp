@@ -191,7 +191,7 @@ LRESULT CALLBACK StandInProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     }
 }
 
-HWND CreateStandIn(const TForm& owner) {
+HWND CreateStandIn(const TForm& owner, const ChildPlace& place) {
     static const bool registered = [] {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
@@ -202,7 +202,7 @@ HWND CreateStandIn(const TForm& owner) {
         return RegisterClassExW(&windowClass) != 0;
     }();
     (void)registered;
-    const HWND standIn = CreateChildWindow(owner, StandInClass, WS_TABSTOP, 0);
+    const HWND standIn = CreateChildWindow(owner, place, StandInClass, WS_TABSTOP, 0);
     // What was told of a dead window whose handle it takes is none of its own.
     ForgetAnnotations(standIn);
     SetToolTip(standIn, {});
@@ -212,7 +212,7 @@ HWND CreateStandIn(const TForm& owner) {
 }  // namespace
 
 TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
-    : TControl(CreateStandIn(owner), left, top, width, height) {
+    : TControl(CreateStandIn(owner, {left, top, width, height}), left, top, width, height) {
     SetWindowLongPtrW(Widget(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     // On a form already shown, the box is made at once.
     if (IsWindowVisible(owner.Widget())) {
