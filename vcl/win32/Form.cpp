@@ -71,6 +71,8 @@ public:
     void ReplaceInTabOrder(HWND window, const std::vector<HWND>& replacements);
     /// The window's client area is the stated size less the frame the original platform drew.
     void SetStatedSize(int width, int height);
+    /// The window's outer size for a stated size.
+    static SIZE OuterSize(int width, int height);
     /// Hides the window; a modal form first gives the other windows back, so that the one it
     /// came from is activated at once.
     void Hide();
@@ -123,10 +125,12 @@ void RegisterFormClass(WNDPROC procedure) {
 FormWidget::FormWidget(TForm& form, int width, int height, const Text& caption)
     : statedWidth(width), statedHeight(height), form(form) {
     RegisterFormClass(Procedure);
+    // Made in its size at once: a top-level window moved after it is made costs a start-up its
+    // move on the display too.
+    const SIZE outer = OuterSize(width, height);
     CreateWindowExW(FormExStyle, FormClass, ToWide(caption).c_str(), FormStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                    GetModuleHandleW(nullptr), this);
-    SetStatedSize(width, height);
+                    CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr),
+                    this);
 }
 
 FormWidget* FormWidget::Of(HWND window) {
@@ -190,12 +194,17 @@ LRESULT FormWidget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+SIZE FormWidget::OuterSize(int width, int height) {
+    RECT outer{0, 0, Scaled(width - TForm::FrameWidth), Scaled(height - TForm::FrameHeight)};
+    AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 void FormWidget::SetStatedSize(int width, int height) {
     statedWidth = width;
     statedHeight = height;
-    RECT outer{0, 0, Scaled(width - TForm::FrameWidth), Scaled(height - TForm::FrameHeight)};
-    AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
-    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+    const SIZE outer = OuterSize(width, height);
+    SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
