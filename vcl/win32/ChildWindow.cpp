@@ -6,13 +6,12 @@
 #include "vcl/win32/Dpi.h"
 #include "vcl/win32/WideText.h"
 
-#include <vector>
-
 namespace {
 
-/// The window property that marks a frame, and the one that marks a window with frames.
-constexpr const wchar_t* FrameProperty = L"verbes.frame";
-constexpr const wchar_t* FramesProperty = L"verbes.frames";
+/// The frames of a window, in a chain of window properties: the window's names its last frame,
+/// and each frame's the one made before it, so that no new child walks its siblings for them.
+constexpr const wchar_t* LastFrameProperty = L"verbes.lastFrame";
+constexpr const wchar_t* FrameBeforeProperty = L"verbes.frameBefore";
 
 }  // namespace
 
@@ -25,25 +24,15 @@ HWND CreateChildWindow(const TForm& owner, const ChildPlace& place, const wchar_
 }
 
 void KeepAtBack(HWND frame) {
-    SetPropW(frame, FrameProperty, frame);
-    SetPropW(GetParent(frame), FramesProperty, frame);
-    SendFramesToBack(GetParent(frame));
+    const HWND parent = GetParent(frame);
+    SetPropW(frame, FrameBeforeProperty, GetPropW(parent, LastFrameProperty));
+    SetPropW(parent, LastFrameProperty, frame);
+    SendFramesToBack(parent);
 }
 
 void SendFramesToBack(HWND parent) {
-    // Most forms have none: their children are not walked for each new one.
-    if (GetPropW(parent, FramesProperty) == nullptr) {
-        return;
-    }
-    // Collected first: moving a window changes the sibling order being walked.
-    std::vector<HWND> frames;
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetPropW(child, FrameProperty) != nullptr) {
-            frames.push_back(child);
-        }
-    }
-    for (HWND frame : frames) {
+    for (auto frame = static_cast<HWND>(GetPropW(parent, LastFrameProperty)); frame != nullptr;
+         frame = static_cast<HWND>(GetPropW(frame, FrameBeforeProperty))) {
         SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }

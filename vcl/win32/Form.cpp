@@ -34,6 +34,16 @@ LRESULT DialogCode(HWND control, const MSG* message = nullptr) {
                         reinterpret_cast<LPARAM>(message));
 }
 
+/// Where a window of `outer` size stands centred in what the task bars leave of the primary
+/// screen; one larger than that stands at its top left corner, so that its title bar stays on the
+/// screen.
+POINT CentredOrigin(SIZE outer) {
+    RECT area;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return {area.left + std::max(0L, (area.right - area.left - outer.cx) / 2),
+            area.top + std::max(0L, (area.bottom - area.top - outer.cy) / 2)};
+}
+
 bool IsPushButton(HWND control) {
     return control != nullptr &&
            (DialogCode(control) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
@@ -125,12 +135,12 @@ void RegisterFormClass(WNDPROC procedure) {
 FormWidget::FormWidget(TForm& form, int width, int height, const Text& caption)
     : statedWidth(width), statedHeight(height), form(form) {
     RegisterFormClass(Procedure);
-    // Made in its size at once: a top-level window moved after it is made costs a start-up its
-    // move on the display too.
+    // Made in its size and where it first shows, centred, at once: a top-level window moved after
+    // it is made costs a start-up its move on the display too.
     const SIZE outer = OuterSize(width, height);
-    CreateWindowExW(FormExStyle, FormClass, ToWide(caption).c_str(), FormStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr),
-                    this);
+    const POINT origin = CentredOrigin(outer);
+    CreateWindowExW(FormExStyle, FormClass, ToWide(caption).c_str(), FormStyle, origin.x, origin.y,
+                    outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
 }
 
 FormWidget* FormWidget::Of(HWND window) {
@@ -423,18 +433,14 @@ void TForm::PlaceCentred() {
         return;
     }
     placed = true;
-    // Centred in what the task bars leave of the primary screen; a window larger than that
-    // starts at its top left corner, so that its title bar stays on the screen.
-    RECT area;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     RECT outer;
     GetWindowRect(widget->window, &outer);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(widget->window, nullptr,
-                 area.left + std::max(0L, (area.right - area.left - width) / 2),
-                 area.top + std::max(0L, (area.bottom - area.top - height) / 2), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT origin = CentredOrigin({outer.right - outer.left, outer.bottom - outer.top});
+    // Made there already unless its size changed since.
+    if (origin.x != outer.left || origin.y != outer.top) {
+        SetWindowPos(widget->window, nullptr, origin.x, origin.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void TForm::FocusFirstTabStop() {

@@ -6,15 +6,16 @@
 
 namespace {
 
+/// The window property that marks a form with a radio button.
+constexpr const wchar_t* HasRadioButtonProperty = L"verbes.hasRadioButton";
+
 /// The first radio button of a form starts the group, which then runs over all the form's
 /// windows: a radio button checked unchecks every other of them.
 DWORD GroupStyle(const TForm& owner) {
-    for (HWND child = GetWindow(owner.Widget(), GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        if ((SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0) {
-            return 0;
-        }
+    if (GetPropW(owner.Widget(), HasRadioButtonProperty) != nullptr) {
+        return 0;
     }
+    SetPropW(owner.Widget(), HasRadioButtonProperty, owner.Widget());
     return WS_GROUP;
 }
 
