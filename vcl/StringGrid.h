@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-class GridCells;
+class CellTable;
 class GridView;
 
 struct TGridOptions {
@@ -76,6 +76,7 @@ private:
     void WheelNotch(bool down);
 
     GridView* view;
-    GridCells* cells;
+    /// The texts, read from here; they change through the view, which shows each change.
+    const CellTable* cells = nullptr;
     TGridOptions options;
 };

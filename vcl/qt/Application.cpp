@@ -1,7 +1,6 @@
-// The application object: title, event loop, and the display of exceptions.
+// The application object on Qt: its toolkit application, title, desktop id and event loop.
 #include "vcl/Application.h"
 
-#include "vcl/Dialogs.h"
 #include "vcl/Form.h"
 #include "vcl/qt/FormFont.h"
 #include "vcl/qt/ProgramIcon.h"
@@ -10,8 +9,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-TApplication* Application = nullptr;
 
 struct TApplication::Backend {
     std::unique_ptr<QApplication> ownApplication;
@@ -61,10 +58,6 @@ void TApplication::SetDesktopId(const Text& desktopId) {
     QGuiApplication::setDesktopFileName(ToQString(desktopId));
 }
 
-void TApplication::SetMainForm(TForm* form) {
-    mainForm = form;
-}
-
 int TApplication::Run() {
     if (mainForm != nullptr) {
         mainForm->Show();
@@ -74,14 +67,4 @@ int TApplication::Run() {
 
 void TApplication::Terminate() {
     QApplication::exit(0);
-}
-
-void TApplication::ShowException(const std::exception& exception) {
-    ShowErrorBox(title, exception.what());
-}
-
-void TApplication::FormClosed(const TForm& form) {
-    if (&form == mainForm) {
-        Terminate();
-    }
 }

@@ -4,146 +4,94 @@
 
 #include "vcl/qt/QtText.h"
 
-#include <algorithm>
-
 GridCells::GridCells(int colCount, int rowCount, int fixedRows, int fixedCols, QObject* parent)
-    : QAbstractTableModel(parent),
-      colCount(colCount),
-      fixedRows(fixedRows),
-      fixedCols(fixedCols),
-      columnNames(static_cast<std::size_t>(colCount)) {
-    Resize(rowCount);
-}
+    : QAbstractTableModel(parent), table(colCount, rowCount, fixedRows, fixedCols) {}
 
 void GridCells::SetRowCount(int rowCount) {
-    const int oldRows = gridRows;
+    const int oldRows = table.RowCount();
+    const int fixedRows = table.FixedRows();
     if (rowCount > oldRows) {
         beginInsertRows(QModelIndex(), oldRows - fixedRows, rowCount - fixedRows - 1);
-        Resize(rowCount);
+        table.SetRowCount(rowCount);
         endInsertRows();
     } else if (rowCount < oldRows) {
         beginRemoveRows(QModelIndex(), rowCount - fixedRows, oldRows - fixedRows - 1);
-        Resize(rowCount);
+        table.SetRowCount(rowCount);
         endRemoveRows();
     }
 }
 
-void GridCells::Resize(int rowCount) {
-    gridRows = rowCount;
-    texts.resize(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount));
-}
-
-bool GridCells::Inside(int col, int row) const {
-    return col >= 0 && col < colCount && row >= 0 && row < gridRows;
-}
-
-std::size_t GridCells::At(int col, int row) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount) +
-           static_cast<std::size_t>(col);
-}
-
-const Text& GridCells::Cell(int col, int row) const {
-    static const Text none;
-    return Inside(col, row) ? texts[At(col, row)] : none;
-}
-
-int GridCells::SetCells(int row, int firstCol, std::span<const Text> newTexts) {
-    if (!Inside(firstCol, row)) {
-        return 0;
+int GridCells::SetCells(int row, int firstCol, std::span<const Text> texts) {
+    const CellTable::Written written = table.SetCells(row, firstCol, texts);
+    if (!written.changed) {
+        return written.count;
     }
-    const int count = std::min(static_cast<int>(newTexts.size()), colCount - firstCol);
-    const auto first = texts.begin() + static_cast<std::ptrdiff_t>(At(firstCol, row));
-    // An editor tells its text again after the grid has given it: that changes nothing.
-    if (std::equal(newTexts.begin(), newTexts.begin() + count, first)) {
-        return count;
-    }
-    std::copy_n(newTexts.begin(), count, first);
-    const int lastCol = firstCol + count - 1;
-    if (row < fixedRows) {
+    const int lastCol = firstCol + written.count - 1;
+    if (row < table.FixedRows()) {
         emit headerDataChanged(Qt::Horizontal, firstCol, lastCol);
     } else {
-        emit dataChanged(index(row - fixedRows, firstCol), index(row - fixedRows, lastCol),
-                         {Qt::DisplayRole});
+        const int viewRow = row - table.FixedRows();
+        emit dataChanged(index(viewRow, firstCol), index(viewRow, lastCol), {Qt::DisplayRole});
     }
-    return count;
-}
-
-std::vector<Text> GridCells::Row(int row) const {
-    if (!Inside(0, row)) {
-        return std::vector<Text>(static_cast<std::size_t>(colCount));
-    }
-    const auto first = texts.begin() + static_cast<std::ptrdiff_t>(At(0, row));
-    return std::vector<Text>(first, first + colCount);
+    return written.count;
 }
 
 void GridCells::SetColumnName(int col, const Text& name) {
-    if (col < 0 || col >= colCount) {
-        return;
+    if (table.SetColumnName(col, name)) {
+        emit headerDataChanged(Qt::Horizontal, col, col);
     }
-    columnNames[static_cast<std::size_t>(col)] = name;
-    emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
-void GridCells::SetHint(const Text& newHint) {
-    hint = newHint;
-    DescriptionsChanged(fixedRows, gridRows - 1);
+void GridCells::SetHint(const Text& hint) {
+    table.SetHint(hint);
+    DescriptionsChanged(table.FixedRows(), table.RowCount() - 1);
 }
 
 void GridCells::SetRowDescription(int row, const Text& description) {
-    if (row < fixedRows || row >= gridRows) {
-        return;
+    if (table.SetRowDescription(row, description)) {
+        DescriptionsChanged(row, row);
     }
-    if (description.empty()) {
-        rowDescriptions.erase(row);
-    } else {
-        rowDescriptions[row] = description;
-    }
-    DescriptionsChanged(row, row);
-}
-
-const Text& GridCells::Description(int row) const {
-    const auto found = rowDescriptions.find(row);
-    return found != rowDescriptions.end() ? found->second : hint;
 }
 
 void GridCells::DescriptionsChanged(int firstRow, int lastRow) {
-    if (firstRow <= lastRow && fixedCols < colCount) {
-        emit dataChanged(index(firstRow - fixedRows, fixedCols),
-                         index(lastRow - fixedRows, colCount - 1), {Qt::AccessibleDescriptionRole});
+    if (firstRow <= lastRow && table.FixedCols() < table.ColCount()) {
+        emit dataChanged(index(firstRow - table.FixedRows(), table.FixedCols()),
+                         index(lastRow - table.FixedRows(), table.ColCount() - 1),
+                         {Qt::AccessibleDescriptionRole});
     }
 }
 
 int GridCells::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : gridRows - fixedRows;
+    return parent.isValid() ? 0 : table.RowCount() - table.FixedRows();
 }
 
 int GridCells::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : colCount;
+    return parent.isValid() ? 0 : table.ColCount();
 }
 
 QVariant GridCells::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return QVariant();
     }
-    const int row = index.row() + fixedRows;
+    const int row = index.row() + table.FixedRows();
     if (role == Qt::DisplayRole) {
-        return ToQString(Cell(index.column(), row));
+        return ToQString(table.Cell(index.column(), row));
     }
-    if (role == Qt::AccessibleDescriptionRole && index.column() >= fixedCols &&
-        !Description(row).empty()) {
-        return ToQString(Description(row));
+    if (role == Qt::AccessibleDescriptionRole && index.column() >= table.FixedCols() &&
+        !table.Description(row).empty()) {
+        return ToQString(table.Description(row));
     }
     return QVariant();
 }
 
 QVariant GridCells::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= colCount) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= table.ColCount()) {
         return QVariant();
     }
-    if (role == Qt::DisplayRole && fixedRows > 0) {
-        return ToQString(Cell(section, 0));
+    if (role == Qt::DisplayRole && table.FixedRows() > 0) {
+        return ToQString(table.Cell(section, 0));
     }
-    const Text& name = columnNames[static_cast<std::size_t>(section)];
+    const Text& name = table.ColumnName(section);
     if (role == Qt::AccessibleTextRole && !name.empty()) {
         return ToQString(name);
     }
@@ -152,6 +100,6 @@ QVariant GridCells::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridCells::flags(const QModelIndex& index) const {
     // Fixed cells take no selection.
-    return index.column() < fixedCols ? Qt::ItemIsEnabled
-                                      : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() < table.FixedCols() ? Qt::ItemIsEnabled
+                                              : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

@@ -19,16 +19,22 @@ namespace {
 
 constexpr int GridLine = CellPainter::GridLine;
 
+/// The view's model, through which the texts change.
+GridCells& Model(const GridView* view) {
+    return *static_cast<GridCells*>(view->model());
+}
+
 }  // namespace
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
                          const TGridOptions& gridOptions)
     : TControl(new GridView(owner.Widget()), left, top, width, height),
       view(static_cast<GridView*>(Widget())),
-      cells(new GridCells(gridOptions.ColCount, gridOptions.RowCount, gridOptions.FixedRows,
-                          gridOptions.FixedCols, view)),
       options(gridOptions) {
-    view->setModel(cells);
+    auto* model = new GridCells(options.ColCount, options.RowCount, options.FixedRows,
+                                options.FixedCols, view);
+    view->setModel(model);
+    cells = &model->Table();
     // The cells draw the grid lines themselves.
     view->setShowGrid(false);
     view->setWordWrap(false);
@@ -71,16 +77,8 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     }
 }
 
-Text TStringGrid::Cell(int col, int row) const {
-    return cells->Cell(col, row);
-}
-
-void TStringGrid::SetCell(int col, int row, const Text& text) {
-    SetCells(row, std::span(&text, 1), col);
-}
-
 void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
-    const int count = cells->SetCells(row, firstCol, texts);
+    const int count = Model(view).SetCells(row, firstCol, texts);
     if (!options.Editing) {
         return;
     }
@@ -92,36 +90,25 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
     }
 }
 
-std::vector<Text> TStringGrid::Cells(int row) const {
-    return cells->Row(row);
-}
-
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
     TControl::SetHint(hint, showHint);
-    cells->SetHint(hint);
+    Model(view).SetHint(hint);
     view->DescribeEditors();
 }
 
 void TStringGrid::SetColAccessibleName(int col, const Text& name) {
-    cells->SetColumnName(col, name);
+    Model(view).SetColumnName(col, name);
     view->DescribeEditors();
 }
 
 void TStringGrid::SetRowAccessibleDescription(int row, const Text& description) {
-    cells->SetRowDescription(row, description);
+    Model(view).SetRowDescription(row, description);
     view->DescribeEditors();
-}
-
-int TStringGrid::ColCount() const {
-    return cells->ColCount();
-}
-int TStringGrid::RowCount() const {
-    return cells->RowCount();
 }
 
 void TStringGrid::SetRowCount(int rowCount) {
     const int oldRows = view->model()->rowCount();
-    cells->SetRowCount(std::max(rowCount, options.FixedRows + 1));
+    Model(view).SetRowCount(std::max(rowCount, options.FixedRows + 1));
     if (options.Editing && view->model()->rowCount() > oldRows) {
         AddEditors(oldRows);
     }
@@ -129,11 +116,11 @@ void TStringGrid::SetRowCount(int rowCount) {
 
 void TStringGrid::AddEditors(int fromViewRow) {
     // What is typed is the cell's text at once, so the grid reads every cell from one place.
-    view->AddEditors(fromViewRow, options.FixedCols,
-                     [this](int col, int viewRow, const QString& text) {
-                         const Text typed = FromQString(text);
-                         cells->SetCells(viewRow + options.FixedRows, col, std::span(&typed, 1));
-                     });
+    view->AddEditors(
+        fromViewRow, options.FixedCols, [this](int col, int viewRow, const QString& text) {
+            const Text typed = FromQString(text);
+            Model(view).SetCells(viewRow + options.FixedRows, col, std::span(&typed, 1));
+        });
 }
 
 int TStringGrid::ColWidth(int col) const {
@@ -178,15 +165,6 @@ void TStringGrid::SetTopRow(int row) {
 
 int TStringGrid::VisibleRowCount() const {
     return view->viewport()->height() / (options.DefaultRowHeight + GridLine);
-}
-
-void TStringGrid::WheelNotch(bool down) {
-    const auto& handler = down ? OnMouseWheelDown : OnMouseWheelUp;
-    if (handler) {
-        RunHandler(handler);
-    }
-    // The grid's own answer to a notch: the current row moves one row, staying in view.
-    SetRow(Row() + (down ? 1 : -1));
 }
 
 std::vector<NativeWindow> TStringGrid::TabWidgets() const {

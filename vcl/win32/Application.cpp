@@ -1,7 +1,6 @@
-// The application object: title, event loop, and the display of exceptions.
+// The application object on Win32: its title, task-bar id and message loop.
 #include "vcl/Application.h"
 
-#include "vcl/Dialogs.h"
 #include "vcl/Form.h"
 #include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/WideText.h"
@@ -9,8 +8,6 @@
 #include <windows.h>
 
 #include <shobjidl.h>
-
-TApplication* Application = nullptr;
 
 /// Nothing: the window system keeps what the program has (its windows, its message queue).
 struct TApplication::Backend {};
@@ -42,10 +39,6 @@ void TApplication::SetDesktopId(const Text& desktopId) {
     SetCurrentProcessExplicitAppUserModelID(ToWide(desktopId).c_str());
 }
 
-void TApplication::SetMainForm(TForm* form) {
-    mainForm = form;
-}
-
 int TApplication::Run() {
     if (mainForm != nullptr) {
         mainForm->Show();
@@ -55,14 +48,4 @@ int TApplication::Run() {
 
 void TApplication::Terminate() {
     PostQuitMessage(0);
-}
-
-void TApplication::ShowException(const std::exception& exception) {
-    ShowErrorBox(title, exception.what());
-}
-
-void TApplication::FormClosed(const TForm& form) {
-    if (&form == mainForm) {
-        Terminate();
-    }
 }

@@ -662,7 +662,7 @@ void GridView::Wheel(int delta) {
 }
 
 void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
-    const int count = cells.SetCells(row, firstCol, texts);
+    const int count = cells.SetCells(row, firstCol, texts).count;
     for (int i = 0; i < count; ++i) {
         if (const HWND editor = Editor(firstCol + i, row)) {
             const Text& text = texts[static_cast<std::size_t>(i)];

@@ -3,8 +3,8 @@
 // boxes of its editable cells.
 #pragma once
 
+#include "vcl/CellTable.h"
 #include "vcl/StringGrid.h"
-#include "vcl/win32/GridCells.h"
 #include "vcl/win32/GridToolTip.h"
 
 #include <windows.h>
@@ -28,7 +28,7 @@ public:
     static GridView* Of(HWND window);
 
     /// The texts, read from here; they change through the view, which shows each change.
-    GridCells& Cells() { return cells; }
+    const CellTable& Cells() const { return cells; }
     /// Cells `firstCol`, `firstCol` + 1... of `row` take `texts` and show them, in their edit
     /// boxes too.
     void SetCells(int row, int firstCol, std::span<const Text> texts);
@@ -135,7 +135,7 @@ private:
 
     HWND window;
     const TGridOptions options;
-    GridCells cells;
+    CellTable cells;
     std::vector<int> colWidths;
     HFONT font;
     /// Rows scrolled out above the first one shown below the fixed row.

@@ -3,7 +3,6 @@
 #include "vcl/StringGrid.h"
 
 #include "vcl/ApplicationHooks.h"
-#include "vcl/win32/GridCells.h"
 #include "vcl/win32/GridView.h"
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
@@ -25,20 +24,8 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     }
 }
 
-Text TStringGrid::Cell(int col, int row) const {
-    return cells->Cell(col, row);
-}
-
-void TStringGrid::SetCell(int col, int row, const Text& text) {
-    SetCells(row, std::span(&text, 1), col);
-}
-
 void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
     view->SetCells(row, firstCol, texts);
-}
-
-std::vector<Text> TStringGrid::Cells(int row) const {
-    return cells->Row(row);
 }
 
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
@@ -53,13 +40,6 @@ void TStringGrid::SetColAccessibleName(int col, const Text& name) {
 
 void TStringGrid::SetRowAccessibleDescription(int row, const Text& description) {
     view->SetRowDescription(row, description);
-}
-
-int TStringGrid::ColCount() const {
-    return cells->ColCount();
-}
-int TStringGrid::RowCount() const {
-    return cells->RowCount();
 }
 
 void TStringGrid::SetRowCount(int rowCount) {
@@ -113,15 +93,6 @@ void TStringGrid::SetTopRow(int row) {
 
 int TStringGrid::VisibleRowCount() const {
     return view->VisibleRowCount();
-}
-
-void TStringGrid::WheelNotch(bool down) {
-    const auto& handler = down ? OnMouseWheelDown : OnMouseWheelUp;
-    if (handler) {
-        RunHandler(handler);
-    }
-    // The grid's own answer to a notch: the current row moves one row, staying in view.
-    SetRow(Row() + (down ? 1 : -1));
 }
 
 std::vector<NativeWindow> TStringGrid::TabWidgets() const {

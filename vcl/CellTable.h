@@ -1,4 +1,5 @@
-// The texts of a string grid's cells and what assistive technology is told of them.
+// The texts of a string grid's cells and what assistive technology is told of them, kept apart
+// from any toolkit so that both backends' grids read and write them alike.
 #pragma once
 
 #include "text/Text.h"
@@ -8,11 +9,11 @@
 #include <vector>
 
 /// Cells are addressed as the grid addresses them, (column, row), row 0 being the title row when
-/// the grid has one. The texts are kept as given and made wide strings only when drawn, so filling
-/// a grid that is never shown costs no more than copying its texts.
-class GridCells {
+/// the grid has one. The texts are kept as given and converted only when shown, so filling a grid
+/// that is never shown costs no more than copying its texts.
+class CellTable {
 public:
-    GridCells(int colCount, int rowCount, int fixedRows, int fixedCols);
+    CellTable(int colCount, int rowCount, int fixedRows, int fixedCols);
 
     int ColCount() const { return colCount; }
     int RowCount() const { return rowCount; }
@@ -23,21 +24,29 @@ public:
 
     /// The text of a cell; the empty text outside the grid.
     const Text& Cell(int col, int row) const;
-    /// Cells `firstCol`, `firstCol` + 1... of `row` take `texts`, as far as the row goes; returns
-    /// how many cells that was (none outside the grid).
-    int SetCells(int row, int firstCol, std::span<const Text> texts);
+
+    /// What SetCells did: how many cells took a text, and whether any of them had another.
+    struct Written {
+        int count = 0;
+        bool changed = false;
+    };
+    /// Cells `firstCol`, `firstCol` + 1... of `row` take `texts`, as far as the row goes (none
+    /// outside the grid).
+    Written SetCells(int row, int firstCol, std::span<const Text> texts);
     /// The texts of the cells of `row`, from column 0.
     std::vector<Text> Row(int row) const;
 
-    /// What assistive technology calls column `col`, whether or not the title row shows.
-    void SetColumnName(int col, const Text& name);
+    /// What assistive technology calls column `col`, whether or not the title row shows; false
+    /// outside the grid.
+    bool SetColumnName(int col, const Text& name);
     const Text& ColumnName(int col) const;
     /// What describes every cell outside the fixed columns: its row's description when it has
     /// one, else the hint.
     void SetHint(const Text& newHint);
     const Text& Hint() const { return hint; }
-    /// Gives `row` a description in place of the hint; empty gives the hint back.
-    void SetRowDescription(int row, const Text& description);
+    /// Gives `row` a description in place of the hint; empty gives the hint back. False for a
+    /// fixed row or outside the grid.
+    bool SetRowDescription(int row, const Text& description);
     const Text& Description(int row) const;
 
 private:

@@ -1,9 +1,9 @@
 // The texts of a string grid's cells and what assistive technology is told of them.
-#include "vcl/win32/GridCells.h"
+#include "vcl/CellTable.h"
 
 #include <algorithm>
 
-GridCells::GridCells(int colCount, int rowCount, int fixedRows, int fixedCols)
+CellTable::CellTable(int colCount, int rowCount, int fixedRows, int fixedCols)
     : colCount(colCount),
       fixedRows(fixedRows),
       fixedCols(fixedCols),
@@ -11,36 +11,40 @@ GridCells::GridCells(int colCount, int rowCount, int fixedRows, int fixedCols)
     SetRowCount(rowCount);
 }
 
-void GridCells::SetRowCount(int newRowCount) {
+void CellTable::SetRowCount(int newRowCount) {
     rowCount = newRowCount;
     texts.resize(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount));
 }
 
-bool GridCells::Inside(int col, int row) const {
+bool CellTable::Inside(int col, int row) const {
     return col >= 0 && col < colCount && row >= 0 && row < rowCount;
 }
 
-std::size_t GridCells::At(int col, int row) const {
+std::size_t CellTable::At(int col, int row) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount) +
            static_cast<std::size_t>(col);
 }
 
-const Text& GridCells::Cell(int col, int row) const {
+const Text& CellTable::Cell(int col, int row) const {
     static const Text none;
     return Inside(col, row) ? texts[At(col, row)] : none;
 }
 
-int GridCells::SetCells(int row, int firstCol, std::span<const Text> newTexts) {
+CellTable::Written CellTable::SetCells(int row, int firstCol, std::span<const Text> newTexts) {
     if (!Inside(firstCol, row)) {
-        return 0;
+        return {};
     }
     const int count = std::min(static_cast<int>(newTexts.size()), colCount - firstCol);
-    std::copy_n(newTexts.begin(), count,
-                texts.begin() + static_cast<std::ptrdiff_t>(At(firstCol, row)));
-    return count;
+    const auto first = texts.begin() + static_cast<std::ptrdiff_t>(At(firstCol, row));
+    // An editor tells its text again after the grid has given it: that changes nothing.
+    if (std::equal(newTexts.begin(), newTexts.begin() + count, first)) {
+        return {count, false};
+    }
+    std::copy_n(newTexts.begin(), count, first);
+    return {count, true};
 }
 
-std::vector<Text> GridCells::Row(int row) const {
+std::vector<Text> CellTable::Row(int row) const {
     if (!Inside(0, row)) {
         return std::vector<Text>(static_cast<std::size_t>(colCount));
     }
@@ -48,33 +52,36 @@ std::vector<Text> GridCells::Row(int row) const {
     return std::vector<Text>(first, first + colCount);
 }
 
-void GridCells::SetColumnName(int col, const Text& name) {
-    if (col >= 0 && col < colCount) {
-        columnNames[static_cast<std::size_t>(col)] = name;
+bool CellTable::SetColumnName(int col, const Text& name) {
+    if (col < 0 || col >= colCount) {
+        return false;
     }
+    columnNames[static_cast<std::size_t>(col)] = name;
+    return true;
 }
 
-const Text& GridCells::ColumnName(int col) const {
+const Text& CellTable::ColumnName(int col) const {
     static const Text none;
     return col >= 0 && col < colCount ? columnNames[static_cast<std::size_t>(col)] : none;
 }
 
-void GridCells::SetHint(const Text& newHint) {
+void CellTable::SetHint(const Text& newHint) {
     hint = newHint;
 }
 
-void GridCells::SetRowDescription(int row, const Text& description) {
+bool CellTable::SetRowDescription(int row, const Text& description) {
     if (row < fixedRows || row >= rowCount) {
-        return;
+        return false;
     }
     if (description.empty()) {
         rowDescriptions.erase(row);
     } else {
         rowDescriptions[row] = description;
     }
+    return true;
 }
 
-const Text& GridCells::Description(int row) const {
+const Text& CellTable::Description(int row) const {
     const auto found = rowDescriptions.find(row);
     return found != rowDescriptions.end() ? found->second : hint;
 }
