@@ -131,12 +131,7 @@ wait_window "$quizTitle"
 quiz=$WINDOW
 expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
 shot quiz-start
-click "$quiz" "${quizValiderOrSuivant[@]}"
-# VALIDER in DEBUT's place says that the question is up.
-expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
-verbText=$(asked_verb "$quiz")
-mapfile -t verb <<<"$verbText"
-echo "  asked: ${verb[0]}"
+ask_next_verb "$quiz"
 
 step "the right forms, typed and validated with VALIDER, are judged CORRECT"
 type_forms "${verb[1]}"
@@ -150,11 +145,7 @@ expect_text '^1$' "$quiz" "${quizTotal[@]}" line4
 shot right-answer "$quiz"
 
 step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
-click "$quiz" "${quizValiderOrSuivant[@]}"
-expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
-verbText=$(asked_verb "$quiz")
-mapfile -t verb <<<"$verbText"
-echo "  asked: ${verb[0]}"
+ask_next_verb "$quiz"
 type_text wrong
 press Return
 expect_text '^ERREUR$' "$quiz" "${quizStatus[@]}"

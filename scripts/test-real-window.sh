@@ -124,12 +124,7 @@ quiz=$WINDOW
 expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
 expect_focus "push button | DEBUT |  | "
 shot quiz-start
-click "$quiz" "${quizValiderOrSuivant[@]}"
-# VALIDER in DEBUT's place says that the question is up.
-expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
-verbText=$(asked_verb "$quiz")
-mapfile -t verb <<<"$verbText"
-echo "  asked: ${verb[0]}"
+ask_next_verb "$quiz"
 expect_asked_meaning
 
 step "the right forms, typed and validated with VALIDER, are judged CORRECT"
@@ -146,11 +141,7 @@ expect_named_fields "$quizTitle"
 shot right-answer "$quiz"
 
 step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
-click "$quiz" "${quizValiderOrSuivant[@]}"
-expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
-verbText=$(asked_verb "$quiz")
-mapfile -t verb <<<"$verbText"
-echo "  asked: ${verb[0]}"
+ask_next_verb "$quiz"
 expect_asked_meaning
 type_text wrong
 press Return

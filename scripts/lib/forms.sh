@@ -41,6 +41,18 @@ asked_verb() {
     fi
 }
 
+# Presses DEBUT or SUIVANT in the quiz window `id` and reads the verb then asked: sets `verb` to
+# the meaning, then the forms of each verb of that meaning, as asked_verb prints them.
+ask_next_verb() {
+    local quiz=$1 verbText
+    click "$quiz" "${quizValiderOrSuivant[@]}"
+    # VALIDER in the button's place says that the question is up.
+    expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
+    verbText=$(asked_verb "$quiz")
+    mapfile -t verb <<<"$verbText"
+    echo "  asked: ${verb[0]}"
+}
+
 # Types five forms into the question row, from the infinitive on; a form the verb does not have is
 # left as the prompt shows it (" N/A").
 type_forms() {
