@@ -88,7 +88,6 @@ else()
 endif()
 set(expected
     "Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""
-    "PerMonitorV2</dpiAwareness>"
     "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>")
 foreach(text IN LISTS expected)
     string(HEX "${text}" textHex)
@@ -96,6 +95,12 @@ foreach(text IN LISTS expected)
         fail("the manifest lacks ${text}")
     endif()
 endforeach()
+# The layout follows the scale the program starts with: a window aware of each monitor's scale
+# would keep that layout on a monitor of another scale, too small or too large there.
+string(HEX "dpiAwareness" perMonitorHex)
+if(manifest MATCHES "${perMonitorHex}")
+    fail("the manifest asks for each monitor's scale, which the layout does not follow")
+endif()
 
 # Imports: only DLLs every Windows has.
 set(systemDlls
