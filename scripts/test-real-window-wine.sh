@@ -74,41 +74,23 @@ expect_text '^QUITTER$' "$menu" "${menuQuitterText[@]}"
 shot main-menu "$menu"
 
 step "COURS shows the course table, beginning with \"abandonner\""
-click "$menu" "${menuCours[@]}"
-wait_window "$tableTitle"
-table=$WINDOW
-expect_text '^abandonner$' "$table" "${tableFirstMeaning[@]}"
+open_course_table
 shot course-table "$table"
 
 step "a double-click on the row of \"aller\" shows its note; Escape closes it"
-double_click "$table" "${tableRow3[@]}"
-wait_window "$informationTitle"
-information=$WINDOW
-expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
+open_note
 shot note "$information"
-press Escape
-wait_hidden "$information"
-click "$table" "${tableFermer[@]}"
-wait_hidden "$table"
-expect_only_shown "$menu"
+close_note_and_table
 
 step "MANUEL shows the manual"
-click "$menu" "${menuManuel[@]}"
-wait_window "$informationTitle"
-information=$WINDOW
-expect_text "COURS permet d.apprendre les verbes" "$information" "${informationText[@]}" block
+open_information "${menuManuel[@]}" "COURS permet d.apprendre les verbes"
 shot manual
-click "$information" "${informationFermer[@]}"
-wait_hidden "$information"
+close_information
 
 step "INFO shows the about text"
-click "$menu" "${menuInfo[@]}"
-wait_window "$informationTitle"
-information=$WINDOW
-expect_text "Version [0-9.]+ est un utilitaire" "$information" "${informationText[@]}" block
+open_information "${menuInfo[@]}" "Version [0-9.]+ est un utilitaire"
 shot about
-click "$information" "${informationFermer[@]}"
-wait_hidden "$information"
+close_information
 expect_only_shown "$menu"
 
 step "QUIZZ asks for the level and the number of questions"
@@ -131,25 +113,23 @@ wait_window "$quizTitle"
 quiz=$WINDOW
 expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
 shot quiz-start
-ask_next_verb "$quiz"
+ask_next_verb
 
 step "the right forms, typed and validated with VALIDER, are judged CORRECT"
 type_forms "${verb[1]}"
 shot question "$quiz"
 click "$quiz" "${quizValiderOrSuivant[@]}"
-expect_text '^CORRECT$' "$quiz" "${quizStatus[@]}"
-expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+expect_verdict CORRECT
 # A lone bold digit reads best magnified four times.
 expect_text '^1$' "$quiz" "${quizScore[@]}" line4
 expect_text '^1$' "$quiz" "${quizTotal[@]}" line4
 shot right-answer "$quiz"
 
 step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
-ask_next_verb "$quiz"
+ask_next_verb
 type_text wrong
 press Return
-expect_text '^ERREUR$' "$quiz" "${quizStatus[@]}"
-expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+expect_verdict ERREUR
 expect_text '^1$' "$quiz" "${quizScore[@]}" line4
 expect_text '^2$' "$quiz" "${quizTotal[@]}" line4
 # The forms of each verb of the asked meaning, as a row reads them: "go went gone|...".
@@ -158,15 +138,9 @@ expect_text_like "$rows" "$quiz" "${answerForms[@]}"
 shot wrong-answer "$quiz"
 
 step "the last SUIVANT closes the quiz and tells the score"
-press Return
-wait_hidden "$quiz"
-wait_window "$endTitle"
-end=$WINDOW
-expect_window_text 'Fin du QUIZZ ?: ?1 sur 2' "$end"
+end_quiz "1 sur 2"
 shot end-message "$end"
-press Return
-wait_hidden "$end"
-expect_only_shown "$menu"
+close_end_message
 
 step "QUITTER ends the program, with exit status 0"
 click "$menu" "${menuQuitter[@]}"

@@ -58,47 +58,29 @@ expect_accessible "$menuTitle" "push button | QUITTER | "
 shot main-menu "$menu"
 
 step "COURS shows the course table, beginning with \"abandonner\""
-click "$menu" "${menuCours[@]}"
-wait_window "$tableTitle"
-table=$WINDOW
-expect_text '^abandonner$' "$table" "${tableFirstMeaning[@]}"
+open_course_table
 expect_accessible "$tableTitle" "table | Tableau des verbes irréguliers | "
 expect_accessible "$tableTitle" "cell 0,0 in Tableau des verbes irréguliers | abandonner | "
 expect_named_fields "$tableTitle"
 shot course-table "$table"
 
 step "a double-click on the row of \"aller\" shows its note; Escape closes it"
-double_click "$table" "${tableRow3[@]}"
-wait_window "$informationTitle"
-information=$WINDOW
-expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
+open_note
 expect_accessible "$informationTitle" "text | Information |  | Informations sur le verbe ALLER\n"
 shot note "$information"
-press Escape
-wait_hidden "$information"
-click "$table" "${tableFermer[@]}"
-wait_hidden "$table"
-expect_only_shown "$menu"
+close_note_and_table
 
 step "MANUEL shows the manual"
-click "$menu" "${menuManuel[@]}"
-wait_window "$informationTitle"
-information=$WINDOW
-expect_text "COURS permet d.apprendre les verbes" "$information" "${informationText[@]}" block
+open_information "${menuManuel[@]}" "COURS permet d.apprendre les verbes"
 expect_accessible "$informationTitle" "text | Information |  | COURS permet d'apprendre les verbes"
 shot manual
-click "$information" "${informationFermer[@]}"
-wait_hidden "$information"
+close_information
 
 step "INFO shows the about text"
-click "$menu" "${menuInfo[@]}"
-wait_window "$informationTitle"
-information=$WINDOW
-expect_text "Version [0-9.]+ est un utilitaire" "$information" "${informationText[@]}" block
+open_information "${menuInfo[@]}" "Version [0-9.]+ est un utilitaire"
 expect_accessible "$informationTitle" "text | Information |  | Tamsel Version "
 shot about
-click "$information" "${informationFermer[@]}"
-wait_hidden "$information"
+close_information
 expect_only_shown "$menu"
 
 step "QUIZZ asks for the level and the number of questions"
@@ -124,7 +106,7 @@ quiz=$WINDOW
 expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
 expect_focus "push button | DEBUT |  | "
 shot quiz-start
-ask_next_verb "$quiz"
+ask_next_verb
 expect_asked_meaning
 
 step "the right forms, typed and validated with VALIDER, are judged CORRECT"
@@ -132,8 +114,7 @@ type_forms "${verb[1]}"
 expect_accessible "$quizTitle" "cell 0,1 in Quizz : question | ${verb[1]%%:*} | "
 shot question "$quiz"
 click "$quiz" "${quizValiderOrSuivant[@]}"
-expect_text '^CORRECT$' "$quiz" "${quizStatus[@]}"
-expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+expect_verdict CORRECT
 expect_focus "push button | SUIVANT | CORRECT, 1 sur 1 | "
 expect_accessible "$quizTitle" "text | Réponses correctes |  | 1 | "
 expect_accessible "$quizTitle" "text | Questions posées |  | 1 | "
@@ -141,12 +122,11 @@ expect_named_fields "$quizTitle"
 shot right-answer "$quiz"
 
 step "SUIVANT asks a second verb; a wrong answer, validated with Enter, shows the right forms"
-ask_next_verb "$quiz"
+ask_next_verb
 expect_asked_meaning
 type_text wrong
 press Return
-expect_text '^ERREUR$' "$quiz" "${quizStatus[@]}"
-expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+expect_verdict ERREUR
 infinitives=$(printf '%s\n' "${verb[@]:1}" | cut -d: -f1 | paste -sd '|')
 expect_text "^($infinitives)\$" "$quiz" "${answerInfinitive[@]}"
 expect_focus "push button | SUIVANT | ERREUR, 1 sur 2 | "
@@ -156,17 +136,11 @@ expect_named_fields "$quizTitle"
 shot wrong-answer "$quiz"
 
 step "the last SUIVANT closes the quiz and tells the score"
-press Return
-wait_hidden "$quiz"
-wait_window "$endTitle"
-end=$WINDOW
-expect_window_text 'Fin du QUIZZ ?: ?1 sur 2' "$end"
+end_quiz "1 sur 2"
 expect_accessible "$endTitle" "alert | $endTitle | "
 expect_accessible "$endTitle" "Fin du QUIZZ : 1 sur 2"
 shot end-message "$end"
-press Return
-wait_hidden "$end"
-expect_only_shown "$menu"
+close_end_message
 
 step "QUITTER ends the program"
 click "$menu" "${menuQuitter[@]}"

@@ -2,8 +2,9 @@
 # their titles, where their controls stand, and the quiz's questions read and answered. Sourced
 # after x-session.sh, whose helpers it uses.
 # shellcheck shell=bash
-# The names below are the sourcing scripts' to use.
-# shellcheck disable=SC2034
+# The names below are the sourcing scripts' to use; `menu` and `quiz`, the windows that the
+# scripts wait for themselves, are theirs.
+# shellcheck disable=SC2034,SC2154
 
 catalogue=resources/catalogue.txt
 
@@ -41,10 +42,76 @@ asked_verb() {
     fi
 }
 
-# Presses DEBUT or SUIVANT in the quiz window `id` and reads the verb then asked: sets `verb` to
-# the meaning, then the forms of each verb of that meaning, as asked_verb prints them.
+# The pieces of the walk that both runs take alike, each ending where a run adds checks of its
+# own. They leave each window they wait for in a variable named after it (`table`,
+# `information`, `quiz`, `end`), from the main menu's in `menu`.
+
+# COURS: the course table shows, beginning with "abandonner".
+open_course_table() {
+    click "$menu" "${menuCours[@]}"
+    wait_window "$tableTitle"
+    table=$WINDOW
+    expect_text '^abandonner$' "$table" "${tableFirstMeaning[@]}"
+}
+
+# A double-click on the row of "aller" shows its note.
+open_note() {
+    double_click "$table" "${tableRow3[@]}"
+    wait_window "$informationTitle"
+    information=$WINDOW
+    expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
+}
+
+# Escape closes the note, FERMER the course table: the main menu is left alone.
+close_note_and_table() {
+    press Escape
+    wait_hidden "$information"
+    click "$table" "${tableFermer[@]}"
+    wait_hidden "$table"
+    expect_only_shown "$menu"
+}
+
+# The main menu's button at (`x`, `y`) shows the information window, which reads `pattern`.
+open_information() {
+    local x=$1 y=$2 pattern=$3
+    click "$menu" "$x" "$y"
+    wait_window "$informationTitle"
+    information=$WINDOW
+    expect_text "$pattern" "$information" "${informationText[@]}" block
+}
+
+close_information() {
+    click "$information" "${informationFermer[@]}"
+    wait_hidden "$information"
+}
+
+# The verdict `verdict` ("CORRECT" or "ERREUR") shows, with SUIVANT in VALIDER's place.
+expect_verdict() {
+    expect_text "^$1\$" "$quiz" "${quizStatus[@]}"
+    expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
+}
+
+# The last SUIVANT, pressed with Enter, closes the quiz and tells the score of `score`.
+end_quiz() {
+    local score=$1
+    press Return
+    wait_hidden "$quiz"
+    wait_window "$endTitle"
+    end=$WINDOW
+    expect_window_text "Fin du QUIZZ ?: ?$score" "$end"
+}
+
+# Enter closes the end message: the main menu is left alone.
+close_end_message() {
+    press Return
+    wait_hidden "$end"
+    expect_only_shown "$menu"
+}
+
+# Presses DEBUT or SUIVANT in the quiz window and reads the verb then asked: sets `verb` to the
+# meaning, then the forms of each verb of that meaning, as asked_verb prints them.
 ask_next_verb() {
-    local quiz=$1 verbText
+    local verbText
     click "$quiz" "${quizValiderOrSuivant[@]}"
     # VALIDER in the button's place says that the question is up.
     expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
