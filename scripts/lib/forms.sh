@@ -85,13 +85,16 @@ close_information() {
     wait_hidden "$information"
 }
 
-# The verdict `verdict` ("CORRECT" or "ERREUR") shows, with SUIVANT in VALIDER's place.
+# Checks that the quiz shows the verdict `verdict` ("CORRECT" or "ERREUR"), with SUIVANT in
+# VALIDER's place.
 expect_verdict() {
-    expect_text "^$1\$" "$quiz" "${quizStatus[@]}"
+    local verdict=$1
+    expect_text "^$verdict\$" "$quiz" "${quizStatus[@]}"
     expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
 }
 
-# The last SUIVANT, pressed with Enter, closes the quiz and tells the score of `score`.
+# The last SUIVANT, pressed with Enter, closes the quiz, and the end message tells the score
+# `score` ("1 sur 2").
 end_quiz() {
     local score=$1
     press Return
