@@ -94,11 +94,7 @@ close_information
 expect_only_shown "$menu"
 
 step "QUIZZ asks for the level and the number of questions"
-click "$menu" "${menuQuizz[@]}"
-wait_window "$dialogTitle"
-dialog=$WINDOW
-expect_only_shown "$menu" "$dialog"
-expect_text '^Niveau 1$' "$dialog" "${dialogLevel1[@]}"
+open_quiz_dialog
 expect_text '^20$' "$dialog" "${dialogCountText[@]}"
 click "$dialog" "${dialogCount[@]}"
 press ctrl+a
@@ -107,11 +103,7 @@ type_text 2
 shot dialog "$dialog"
 
 step "Enter on the keypad in the count box confirms as OK does, DEBUT asks a first verb"
-press KP_Enter
-wait_hidden "$dialog"
-wait_window "$quizTitle"
-quiz=$WINDOW
-expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
+start_quiz
 shot quiz-start
 ask_next_verb
 

@@ -84,11 +84,7 @@ close_information
 expect_only_shown "$menu"
 
 step "QUIZZ asks for the level and the number of questions"
-click "$menu" "${menuQuizz[@]}"
-wait_window "$dialogTitle"
-dialog=$WINDOW
-expect_only_shown "$menu" "$dialog"
-expect_text '^Niveau 1$' "$dialog" "${dialogLevel1[@]}"
+open_quiz_dialog
 expect_accessible "$dialogTitle" "dialog | Paramètres du Quizz | "
 click "$dialog" "${dialogCount[@]}"
 expect_focus "text | Questions |  | 20"
@@ -99,11 +95,7 @@ expect_named_fields "$dialogTitle"
 shot dialog "$dialog"
 
 step "Enter on the keypad in the count box confirms as OK does, DEBUT asks a first verb"
-press KP_Enter
-wait_hidden "$dialog"
-wait_window "$quizTitle"
-quiz=$WINDOW
-expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
+start_quiz
 expect_focus "push button | DEBUT |  | "
 shot quiz-start
 ask_next_verb

@@ -2,8 +2,8 @@
 # their titles, where their controls stand, and the quiz's questions read and answered. Sourced
 # after x-session.sh, whose helpers it uses.
 # shellcheck shell=bash
-# The names below are the sourcing scripts' to use; `menu` and `quiz`, the windows that the
-# scripts wait for themselves, are theirs.
+# The names below are the sourcing scripts' to use; `menu`, the window that the scripts wait for
+# themselves, is theirs.
 # shellcheck disable=SC2034,SC2154
 
 catalogue=resources/catalogue.txt
@@ -44,7 +44,7 @@ asked_verb() {
 
 # The pieces of the walk that both runs take alike, each ending where a run adds checks of its
 # own. They leave each window they wait for in a variable named after it (`table`,
-# `information`, `quiz`, `end`), from the main menu's in `menu`.
+# `information`, `dialog`, `quiz`, `end`), from the main menu's in `menu`.
 
 # COURS: the course table shows, beginning with "abandonner".
 open_course_table() {
@@ -83,6 +83,24 @@ open_information() {
 close_information() {
     click "$information" "${informationFermer[@]}"
     wait_hidden "$information"
+}
+
+# QUIZZ shows the quiz's parameters over the main menu, at "Niveau 1".
+open_quiz_dialog() {
+    click "$menu" "${menuQuizz[@]}"
+    wait_window "$dialogTitle"
+    dialog=$WINDOW
+    expect_only_shown "$menu" "$dialog"
+    expect_text '^Niveau 1$' "$dialog" "${dialogLevel1[@]}"
+}
+
+# Enter on the keypad confirms the parameters: the quiz shows, with DEBUT.
+start_quiz() {
+    press KP_Enter
+    wait_hidden "$dialog"
+    wait_window "$quizTitle"
+    quiz=$WINDOW
+    expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
 }
 
 # Checks that the quiz shows the verdict `verdict` ("CORRECT" or "ERREUR"), with SUIVANT in
