@@ -43,7 +43,6 @@ public:
     /// What describes every cell outside the fixed columns: its row's description when it has
     /// one, else the hint.
     void SetHint(const Text& newHint);
-    const Text& Hint() const { return hint; }
     /// Gives `row` a description in place of the hint; empty gives the hint back. False for a
     /// fixed row or outside the grid.
     bool SetRowDescription(int row, const Text& description);
