@@ -187,6 +187,22 @@ TEST(ShippedCatalogueTest, EveryVerbHasANoteWithALabelAndFewParagraphs) {
     }
 }
 
+TEST(ShippedCatalogueTest, NotesNameEveryFormTheQuizAsks) {
+    // The quiz asks each form of the record: a note that never names one leaves the learner
+    // without it.
+    for (int n = 1; n <= 209; ++n) {
+        if (n == 1 || n == 3 || n == 12 || n == 23) {
+            continue;  // their notes are fixed as they stand
+        }
+        const std::vector<Text> record = SplitFields(CatalogueText(n), 7);
+        const Text note = Lowercase(CatalogueText(400 + n));
+        for (std::size_t p = 2; p <= 5; ++p) {
+            EXPECT_TRUE(record[p].empty() || HoldsWords(note, record[p]))
+                << 400 + n << " never names " << record[p];
+        }
+    }
+}
+
 TEST(ShippedCatalogueTest, NotesGiveTwoFormsInTheOrderOfTheirRecord) {
     // The quiz asks the forms in the record's order: a note writing "gilded ou gilt" for
     // "gilt:gilded" teaches them the other way round.
