@@ -3,6 +3,8 @@
 #include "catalogue/Fields.h"
 #include "catalogue/Loader.h"
 
+#include "tests/support/NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using testcases::PrintTo;
 
 struct Identity {
     int number;
@@ -105,6 +109,30 @@ bool FitsWindows1252(std::uint32_t point) {
         }
     }
     return false;
+}
+
+/// The paragraphs of a note, in lower case: its fields after the label.
+std::vector<Text> LowercaseParagraphs(const Text& note) {
+    std::vector<Text> paragraphs;
+    for (Text rest = Remainder(note, FirstField(note)); !rest.empty();
+         rest = Remainder(rest, FirstField(rest))) {
+        paragraphs.push_back(Lowercase(FirstField(rest)));
+    }
+    return paragraphs;
+}
+
+/// Whether a paragraph tells the learner what the quiz makes of a form it sets apart: what the
+/// table does with it, that it is old, that it belongs to a regular use or another verb, or that
+/// it is a mistake.
+bool TellsWhatTheQuizMakesOfIt(const Text& paragraph) {
+    const std::array<Text, 7> tellings = {"le tableau",  "vieilli", "ancien", "archaïque",
+                                          "autre verbe", "et non",  "jamais"};
+    for (const Text& telling : tellings) {
+        if (paragraph.find(telling) != Text::npos) {
+            return true;
+        }
+    }
+    return HoldsWords(paragraph, "régulier");
 }
 
 TEST(ShippedCatalogueTest, TheHeaderNamesTheColumns) {
@@ -222,6 +250,61 @@ TEST(ShippedCatalogueTest, NotesGiveTwoFormsInTheOrderOfTheirRecord) {
         }
     }
 }
+
+TEST(ShippedCatalogueTest, NotesTellWhatTheQuizMakesOfARegularFormTheRecordLacks) {
+    // "On rencontre aussi telecasted" reads as a form to learn, and the quiz then marks it wrong.
+    for (int n = 1; n <= 209; ++n) {
+        const std::vector<Text> record = SplitFields(CatalogueText(n), 7);
+        const Text infinitive = record[1].substr(0, record[1].find(' '));  // stave (in)
+        const Text regular = infinitive + (infinitive.back() == 'e' ? "d" : "ed");
+        if (regular == record[2] || regular == record[3] || regular == record[4] ||
+            regular == record[5]) {
+            continue;
+        }
+        for (const Text& paragraph : LowercaseParagraphs(CatalogueText(400 + n))) {
+            EXPECT_TRUE(!HoldsWords(paragraph, regular) || TellsWhatTheQuizMakesOfIt(paragraph))
+                << 400 + n << " names " << regular << " without saying the table lacks it";
+        }
+    }
+}
+
+struct SetApartCase {
+    std::string name;
+    int note;
+    Text form;
+    /// The tense in which the note sets the form apart; empty when the record never gives it.
+    Text tense;
+};
+
+class SetApartFormTest : public testing::TestWithParam<SetApartCase> {};
+
+TEST_P(SetApartFormTest, IsNamedWithWhatTheQuizMakesOfIt) {
+    const SetApartCase& setApart = GetParam();
+    int naming = 0;
+    for (const Text& paragraph : LowercaseParagraphs(CatalogueText(setApart.note))) {
+        if (!HoldsWords(paragraph, setApart.form) || paragraph.find(setApart.tense) == Text::npos) {
+            continue;
+        }
+        ++naming;
+        EXPECT_TRUE(TellsWhatTheQuizMakesOfIt(paragraph)) << setApart.note << ": " << paragraph;
+    }
+    EXPECT_GT(naming, 0) << setApart.note << " no longer names " << setApart.form;
+}
+
+// Forms that a note names beside its verb's own, out of the table or in another of its columns.
+INSTANTIATE_TEST_SUITE_P(
+    Notes, SetApartFormTest,
+    testing::Values(SetApartCase{"Spring419SprungAsPreterite", 419, "sprung", "prétérit"},
+                    SetApartCase{"Beget472Begat", 472, "begat", ""},
+                    SetApartCase{"Spin487Span", 487, "span", ""},
+                    SetApartCase{"Chide500Chid", 500, "chid", ""},
+                    SetApartCase{"Chide500Chidden", 500, "chidden", ""},
+                    SetApartCase{"Heave512Hove", 512, "hove", ""},
+                    SetApartCase{"Blend517Blent", 517, "blent", ""},
+                    SetApartCase{"Plead540Pled", 540, "pled", ""},
+                    SetApartCase{"Stink552StunkAsPreterite", 552, "stunk", "prétérit"},
+                    SetApartCase{"Shrink561ShrunkAsPreterite", 561, "shrunk", "prétérit"}),
+    testcases::CaseName);
 
 TEST(ShippedCatalogueTest, NotesSpellFrenchWordsWithTheLigatureOe) {
     // Windows-1252 holds the ligature, so "coeur" is a misspelling in French; "oe" stays right in
