@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -318,6 +320,32 @@ TEST(ShippedCatalogueTest, NotesSpellFrenchWordsWithTheLigatureOe) {
         const Text note = Lowercase(CatalogueText(n));
         for (const Text& word : withoutLigature) {
             EXPECT_EQ(note.find(word), Text::npos) << n << " writes \"" << word << "\"";
+        }
+    }
+}
+
+TEST(ShippedCatalogueTest, NotesNeverLetTheEnglishArticleReadAsTheFrenchVerbA) {
+    // In "Le nom a swing désigne" or "a creep est un type" the English article first reads as
+    // the French "a"; "Le nom swing (a swing) désigne" reads at once.
+    const std::array<Text, 3> frenchVerbs = {"est", "désigne", "signifie"};
+    for (int n = 401; n <= 609; ++n) {
+        for (const Text& paragraph : LowercaseParagraphs(CatalogueText(n))) {
+            std::istringstream words(paragraph);
+            std::vector<Text> seen{std::istream_iterator<Text>(words),
+                                   std::istream_iterator<Text>()};
+            for (std::size_t at = 1; at + 1 < seen.size(); ++at) {
+                if (seen[at] != "a") {
+                    continue;
+                }
+                EXPECT_NE(seen[at - 1], "nom") << n << " writes \"nom a " << seen[at + 1] << "\"";
+                for (const Text& verb : frenchVerbs) {
+                    const bool bareWord =
+                        std::all_of(seen[at + 1].begin(), seen[at + 1].end(),
+                                    [](char c) { return IsLetterByte(c) || c == '-'; });
+                    EXPECT_FALSE(bareWord && at + 2 < seen.size() && seen[at + 2] == verb)
+                        << n << " writes \"a " << seen[at + 1] << " " << verb << "\"";
+                }
+            }
         }
     }
 }
