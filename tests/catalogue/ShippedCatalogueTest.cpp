@@ -350,6 +350,17 @@ TEST(ShippedCatalogueTest, NotesNeverLetTheEnglishArticleReadAsTheFrenchVerbA) {
     }
 }
 
+TEST(ShippedCatalogueTest, NoteSentencesOpenOnARegisterWithAFullPhrase) {
+    // "Familier, a creep..." heads a sentence with a bare adjective; "En langage familier, ..."
+    // says what is familiar.
+    for (int n = 401; n <= 609; ++n) {
+        const Text note = CatalogueText(n);
+        for (const Text& bare : {Text("Familier, "), Text("Familière, ")}) {
+            EXPECT_EQ(note.find(bare), Text::npos) << n << " opens a sentence with " << bare;
+        }
+    }
+}
+
 TEST(ShippedCatalogueTest, NoteSentencesStartWithACapitalAfterTheirFullStop) {
     for (int n = 401; n <= 609; ++n) {
         const Text note = CatalogueText(n);
