@@ -381,6 +381,28 @@ TEST(ShippedCatalogueTest, NoteSentencesStartWithACapitalAfterTheirFullStop) {
     }
 }
 
+TEST(ShippedCatalogueTest, NoteParagraphsStartWithACapital) {
+    // A paragraph opens on a capital whether it holds a sentence or an expression ("Hidden
+    // costs = des frais cachés"), as an expression does after a full stop.
+    for (int n = 402; n <= 609; ++n) {
+        if (n == 412 || n == 425 || n == 451) {
+            continue;  // the fixed notes, kept as they stand
+        }
+        const Text note = CatalogueText(n);
+        for (Text rest = Remainder(note, FirstField(note)); !rest.empty();
+             rest = Remainder(rest, FirstField(rest))) {
+            const Text paragraph = FirstField(rest);
+            const bool lowerAscii = paragraph[0] >= 'a' && paragraph[0] <= 'z';
+            // à to ÿ in UTF-8: 0xC3 then 0xA0 to 0xBF.
+            const bool lowerAccented = paragraph.size() > 1 &&
+                                       static_cast<unsigned char>(paragraph[0]) == 0xC3 &&
+                                       static_cast<unsigned char>(paragraph[1]) >= 0xA0;
+            EXPECT_FALSE(lowerAscii || lowerAccented)
+                << n << ": a paragraph starts in lower case at " << paragraph.substr(0, 30);
+        }
+    }
+}
+
 TEST(ShippedCatalogueTest, EntriesAreOnlyTheHeaderRecordsAndNotes) {
     for (const auto& [number, text] : ShippedCatalogue().Entries()) {
         EXPECT_TRUE(number == 0 || (number >= 1 && number <= 209) ||
