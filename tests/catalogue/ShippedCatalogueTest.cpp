@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -357,6 +358,55 @@ TEST(ShippedCatalogueTest, NoteSentencesOpenOnARegisterWithAFullPhrase) {
         const Text note = CatalogueText(n);
         for (const Text& bare : {Text("Familier, "), Text("Familière, ")}) {
             EXPECT_EQ(note.find(bare), Text::npos) << n << " opens a sentence with " << bare;
+        }
+    }
+}
+
+TEST(ShippedCatalogueTest, ExamplesOfVerbsWhoseFormsAreAllAlikeShowThePast) {
+    // "We split the bill." could be the present; "Last night we split the bill." cannot. A time
+    // word or a past verb beside the form shows the past; only I, you, we and they leave the
+    // form itself silent, since he, she and it would take an s in the present.
+    const std::set<Text> presentOnPurpose = {"I bet", "You bet"};
+    std::set<Text> pastMarkers = {"yesterday", "last", "ago", "already",
+                                  "didn't",    "have", "has", "had"};
+    for (int n = 1; n <= 209; ++n) {
+        const std::vector<Text> record = SplitFields(CatalogueText(n), 7);
+        for (const Text& preterite : {record[2], record[3]}) {
+            if (!preterite.empty() && preterite != record[1]) {
+                pastMarkers.insert(preterite);
+            }
+        }
+    }
+    for (int n = 1; n <= 209; ++n) {
+        const std::vector<Text> record = SplitFields(CatalogueText(n), 7);
+        const Text form = record[1];
+        if (record[2] != form || record[4] != form || !record[3].empty() || !record[5].empty()) {
+            continue;
+        }
+        const Text note = CatalogueText(400 + n);
+        for (const char* subject : {"I", "You", "you", "We", "we", "They", "they"}) {
+            const Text example = Text(subject) + " " + form;
+            if (presentOnPurpose.count(example) > 0) {
+                continue;
+            }
+            for (std::size_t at = note.find(example); at != Text::npos;
+                 at = note.find(example, at + 1)) {
+                const std::size_t after = at + example.size();
+                if ((at > 0 && IsLetterByte(note[at - 1])) ||
+                    (after < note.size() && IsLetterByte(note[after]))) {
+                    continue;
+                }
+                const std::size_t start = note.find_last_of(".!?):", at) + 1;
+                const Text sentence = note.substr(start, note.find_first_of(".!?(:", at) - start);
+                std::istringstream words(Lowercase(sentence));
+                bool past = false;
+                for (Text word; words >> word;) {
+                    word.erase(word.find_last_not_of(",;") + 1);
+                    past = past || pastMarkers.count(word) > 0 ||
+                           (word.size() > 3 && word.ends_with("ed"));
+                }
+                EXPECT_TRUE(past) << 400 + n << " may read as the present: " << sentence;
+            }
         }
     }
 }
