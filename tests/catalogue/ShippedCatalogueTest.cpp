@@ -472,6 +472,13 @@ TEST(ShippedCatalogueTest, EveryEntryFitsTheOriginalLimits) {
     }
 }
 
+TEST(ShippedCatalogueTest, NotesStayAShortRead) {
+    // Well inside an entry's 1023 characters, so that a fuller note still reads at one sitting.
+    for (int n = 401; n <= 609; ++n) {
+        EXPECT_LT(CodePoints(CatalogueText(n)).size(), 800u) << n;
+    }
+}
+
 TEST(ShippedCatalogueTest, LoadsWithoutWarning) {
     std::vector<int> warnings;
     const LoadedCatalogue loaded =
