@@ -128,8 +128,16 @@ std::vector<Text> LowercaseParagraphs(const Text& note) {
 /// table does with it, that it is old, that it belongs to a regular use or another verb, or that
 /// it is a mistake.
 bool TellsWhatTheQuizMakesOfIt(const Text& paragraph) {
-    const std::array<Text, 7> tellings = {"le tableau",  "vieilli", "ancien", "archaïque",
-                                          "autre verbe", "et non",  "jamais"};
+    // "le tableau" alone may be a painting.
+    const std::array<Text, 9> tellings = {"le tableau donne",
+                                          "le tableau ne donne",
+                                          "le tableau laisse",
+                                          "vieilli",
+                                          "ancien",
+                                          "archaïque",
+                                          "autre verbe",
+                                          "et non",
+                                          "jamais"};
     for (const Text& telling : tellings) {
         if (paragraph.find(telling) != Text::npos) {
             return true;
