@@ -3,16 +3,16 @@
 # tests and runs every test: the unit and offscreen window tests, then the built program in a real
 # window; then the Windows build's tests under wine; then the sanitized tests and the fuzz runs; on CI (or with VERBES_TEST_PACKAGE=1) also
 # the Debian package, checked by lintian, installed into the system and started from its desktop
-# entry.
+# entry. It works from a clone as from a release archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
 
 source scripts/lib/checks.sh
-mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+mapfile -t sources < <(repository_files '*.cpp' '*.h')
 check_format "${sources[@]}"
-mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+mapfile -t scripts < <(repository_files '*.sh' .ci/run)
 check_scripts "${scripts[@]}"
 
 # The tests preset turns the tests on whatever the build folder held before (the start command
