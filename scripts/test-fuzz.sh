@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-dependencies.sh clang libclang-rt-14-dev
+scripts/install-dependencies.sh --sanitizers
 
 source scripts/sanitizers/options.sh
 

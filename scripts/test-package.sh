@@ -11,7 +11,7 @@ SHOTS_DIR=build/package-window
 STEPS_LABEL=package
 source scripts/lib/x-session.sh
 x_install_dependencies
-scripts/install-dependencies.sh dpkg-dev lintian
+scripts/install-dependencies.sh --package
 
 as_root() {
     if [[ $(id -u) -eq 0 ]]; then

@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format and the scripts, builds everything with its
 # tests and runs every test: the unit and offscreen window tests, then the built program in a real
-# window; then the Windows build's tests under wine; then the sanitized tests and the fuzz runs; on CI (or with VERBES_TEST_PACKAGE=1) also
-# the Debian package, checked by lintian, installed into the system and started from its desktop
-# entry.
+# window; then the Windows build's tests under wine; then the sanitized tests and the fuzz runs; on
+# CI (or with VERBES_TEST_PACKAGE=1) also the Debian package, checked by lintian, installed into the
+# system and started from its desktop entry. It works from a clone as from a release archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-dependencies.sh
+# Installing a package changes the machine, so a developer asks for it; CI's machine is its own.
+testPackage=false
+if [[ ${CI:-} == true || ${VERBES_TEST_PACKAGE:-} == 1 ]]; then
+    testPackage=true
+fi
+
+# What every script below installs, all at once, so that root's password is asked for only now;
+# each script still installs its own when run alone, and finds nothing missing here.
+sets=(--real-window --windows --sanitizers)
+if [[ $testPackage == true ]]; then
+    sets+=(--package)
+fi
+scripts/install-dependencies.sh "${sets[@]}"
 
 source scripts/lib/checks.sh
-mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+mapfile -t sources < <(repository_files '*.cpp' '*.h')
 check_format "${sources[@]}"
-mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+mapfile -t scripts < <(repository_files '*.sh' .ci/run)
 check_scripts "${scripts[@]}"
 
 # The tests preset turns the tests on whatever the build folder held before (the start command
@@ -32,7 +44,6 @@ scripts/test-windows.sh
 scripts/test-sanitizers.sh
 scripts/test-fuzz.sh
 
-# Installing a package changes the machine, so a developer asks for it; CI's machine is its own.
-if [[ ${CI:-} == true || ${VERBES_TEST_PACKAGE:-} == 1 ]]; then
+if [[ $testPackage == true ]]; then
     scripts/test-package.sh
 fi

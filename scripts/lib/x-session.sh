@@ -16,8 +16,7 @@ CLIENT_ORIGIN=(0 0)
 
 # Installs what is missing of the Debian packages these helpers use.
 x_install_dependencies() {
-    scripts/install-dependencies.sh xvfb xdotool x11-utils imagemagick tesseract-ocr \
-        tesseract-ocr-fra python3 fonts-liberation dbus at-spi2-core python3-pyatspi
+    scripts/install-dependencies.sh --real-window
 }
 
 XVFB_PID=""
