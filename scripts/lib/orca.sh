@@ -19,10 +19,15 @@ ORCA_LOG=$WORK_DIR/orca-debug.log
 # The line of the debug file after which what Orca says is listened to (orca_listen).
 ORCA_MARK=0
 
-# Ends what orca_start started, and waits for each to end: an Orca left behind, even as a process
+# Ends what orca_start started, keeping what Orca said in $SHOTS_DIR/orca-speech.txt, and waits
+# for each to end: an Orca left behind, even as a process
 # not yet reaped, would keep every Orca of this user from starting.
 orca_stop() {
     local pid
+    # All that Orca said, kept with the screens.
+    if [[ -s $ORCA_LOG ]]; then
+        ORCA_MARK=0 orca_heard >"$SHOTS_DIR/orca-speech.txt" || true
+    fi
     for pid in "$ORCA_PID" "$SPEECHD_PID" "$WM_PID"; do
         if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
@@ -32,6 +37,7 @@ orca_stop() {
     done
     ORCA_PID="" SPEECHD_PID="" WM_PID=""
 }
+# shellcheck disable=SC2034 # x-session.sh runs it as the run ends
 X_CLEANUP_FIRST=orca_stop
 
 # Starts a window manager, the speech server and Orca, speaking `language` ("fr" or "en"), and
