@@ -155,10 +155,12 @@ void TInterrogation::SuivantClick() {
     ClearAnswer();
     if (Remaining != 0 && DrawNextVerb()) {
         const QuizRow prompt = PromptRow();
-        QuizzStringGrid.SetCells(QuestionRow, prompt);
-        // The cell that takes the focus tells a screen reader's user what the learner sees.
+        // The cell that takes the focus tells a screen reader's user what the learner sees; it
+        // takes it before the row's texts change, so that the screen reader follows the focus.
         QuizzStringGrid.SetRowAccessibleDescription(
             QuestionRow, "Verbe à traduire : " + prompt[0] + ". " + CellHint);
+        QuizzStringGrid.SetCol(1);
+        QuizzStringGrid.SetCells(QuestionRow, prompt);
         Valider.Show();
     } else {
         Valider.Hide();

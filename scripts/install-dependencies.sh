@@ -35,7 +35,7 @@ set_packages() {
         # The real-window run heard through Orca: the reader, its speech and a window manager.
         --real-window-orca)
             set_packages --real-window
-            echo orca speech-dispatcher espeak-ng openbox
+            echo orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
             ;;
         # clang with the run-times of its sanitizers and of libFuzzer.
         --sanitizers)

@@ -8,6 +8,10 @@
 # the quiz can be played by ear too; each step's screen is saved in build/real-window/ (and the
 # main ones, window alone, in $WINDOW_SHOTS_DIR when set;
 # $PROGRAM_WRAPPER, when set, is a command that starts the program: scripts/screenshots.sh uses both).
+# Then the program is played again with the keyboard alone under the screen reader Orca, and what
+# Orca says is checked at each step: the main menu, the course table and a row, a note read line by
+# line, the quiz's parameters, a quiz of three questions, its end and the focus after it; Orca
+# speaks French, or the language in $VERBES_ORCA_LANGUAGE ("fr" or "en").
 # Usage: scripts/test-real-window.sh [program]   (default: build/shell/verbes-irreguliers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +20,9 @@ program=${1:-build/shell/verbes-irreguliers}
 
 source scripts/lib/x-session.sh
 source scripts/lib/forms.sh
+source scripts/lib/orca.sh
 x_install_dependencies
+orca_install_dependencies
 [[ -x $program ]] || {
     echo "No program at $program: build it first (scripts/test.sh does)." >&2
     exit 1
@@ -141,6 +147,115 @@ app_wait_exit 10
 step "started again, the main menu has the focus on QUITTER, the first of its tab order: Enter ends it"
 app_start "${wrapper[@]}" "$program"
 wait_window "$menuTitle" 30
+press Return
+app_wait_exit 10
+step "under Orca (${VERBES_ORCA_LANGUAGE:-fr}), the main menu is heard with its focus, QUITTER"
+orca_start "${VERBES_ORCA_LANGUAGE:-fr}"
+orca_listen
+app_start "${wrapper[@]}" "$program"
+wait_window "$menuTitle" 30
+menu=$WINDOW
+expect_said "Verbes irréguliers - " "QUITTER"
+
+step "Tab and Enter on COURS: the course table is heard, then a whole row on Down"
+press_heard Tab
+expect_said "COURS"
+press_heard Return
+expect_said "Tableau des verbes irréguliers"
+press_heard Down
+expect_said "âbimer"
+press_heard Down
+expect_said "aller" "go" "went" "gone"
+
+step "Enter on the row: the note opens on FERMER, which says what it holds; Down reads it line by line"
+press_heard Return
+expect_said "Information" "FERMER" "Informations sur le verbe ALLER"
+press_heard Tab
+expect_said "Information" "Informations sur le verbe ALLER"
+press_heard Down Down
+expect_said "He went to bed around 9 PM."
+
+step "Escape closes the note, then the table: the main menu is heard again, on COURS"
+press_heard Escape
+expect_said "Tableau des verbes irréguliers"
+press_heard Escape
+expect_said "Verbes irréguliers - " "COURS"
+
+step "QUIZZ: the dialog is heard, then its count, which takes 3"
+press_heard Tab
+expect_said "QUIZZ"
+press_heard Return
+expect_said "Paramètres du Quizz" "OK"
+press_heard Tab Tab Tab
+expect_said "Questions"
+type_text 3
+
+step "Enter starts the quiz: DEBUT is heard"
+press_heard Return
+wait_window "$quizTitle"
+quiz=$WINDOW
+expect_said "DEBUT"
+
+# Presses Enter on DEBUT or SUIVANT and checks that Orca says the verb then asked, which it reads
+# as OCR does; sets `verb` as ask_next_verb does.
+hear_next_verb() {
+    local verbText
+    press_heard Return
+    expect_said "infinitif" "Verbe à traduire : "
+    expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
+    verbText=$(asked_verb "$quiz")
+    mapfile -t verb <<<"$verbText"
+    echo "  asked: ${verb[0]}"
+    expect_said "Verbe à traduire : ${verb[0]}. Entrer le verbe"
+}
+
+# Types the forms as type_forms does, listening after each Tab, as a learner does, for the name of
+# the cell that has the focus, and for the meaning not said again.
+type_forms_heard() {
+    local forms column names=("prétérit 1" "prétérit 2" "part. passé 1" "part. passé 2")
+    IFS=: read -r -a forms <<<"$1"
+    for column in 0 1 2 3 4; do
+        if [[ -n ${forms[column]:-} ]]; then
+            type_text "${forms[column]}"
+        fi
+        if ((column < 4)); then
+            press_heard Tab
+            expect_said "${names[column]}"
+            expect_not_said "Verbe à traduire"
+        fi
+    done
+}
+
+step "the first question is heard; the cells after the first are heard by their names alone"
+hear_next_verb
+type_forms_heard "${verb[1]}"
+
+step "Enter validates: SUIVANT is heard with the verdict and the score"
+press_heard Return
+expect_said "SUIVANT" "CORRECT, 1 sur 1"
+
+step "the second question is heard; a wrong answer is heard as an error, with the score"
+hear_next_verb
+type_text wrong
+press_heard Return
+expect_said "SUIVANT" "ERREUR, 1 sur 2"
+
+step "the third question is heard; the right answer is heard as right"
+hear_next_verb
+type_forms_heard "${verb[1]}"
+press_heard Return
+expect_said "SUIVANT" "CORRECT, 2 sur 3"
+
+step "the last SUIVANT: the end message is heard with the score"
+press_heard Return
+wait_window "$endTitle"
+expect_said "Fin du QUIZZ : 2 sur 3"
+
+step "OK: the main menu is heard with its focus, QUIZZ"
+press_heard Return
+expect_said "Verbes irréguliers - " "QUIZZ"
+press_heard shift+Tab shift+Tab
+expect_said "QUITTER"
 press Return
 app_wait_exit 10
 finish

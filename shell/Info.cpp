@@ -34,6 +34,9 @@ void TInformation::ShowInformation(const TStringList& lines, bool boldTitle) {
         }
     }
     Affichage.SetReadOnly(true);
+    // The window opens on FERMER: its description, the text's first line, tells a screen reader's
+    // user what the window holds before Tab leads to the text.
+    Fermer.SetAccessibleDescription(lines.Count() > 0 ? lines[0] : Text());
     Show();
 }
 

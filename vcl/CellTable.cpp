@@ -81,7 +81,7 @@ bool CellTable::SetRowDescription(int row, const Text& description) {
     return true;
 }
 
-const Text& CellTable::Description(int row) const {
+const Text& CellTable::Description(int col, int row) const {
     const auto found = rowDescriptions.find(row);
-    return found != rowDescriptions.end() ? found->second : hint;
+    return col == fixedCols && found != rowDescriptions.end() ? found->second : hint;
 }

@@ -40,13 +40,15 @@ public:
     /// outside the grid.
     bool SetColumnName(int col, const Text& name);
     const Text& ColumnName(int col) const;
-    /// What describes every cell outside the fixed columns: its row's description when it has
-    /// one, else the hint.
+    /// What describes every cell outside the fixed columns, but the one a row's description
+    /// takes; the backends give it only a hint that shows, since a hint nobody sees describes
+    /// nothing.
     void SetHint(const Text& newHint);
-    /// Gives `row` a description in place of the hint; empty gives the hint back. False for a
-    /// fixed row or outside the grid.
+    /// Gives `row` a description in place of the hint, on its first cell outside the fixed
+    /// columns only: a screen reader says it once, as the row is entered, not at each cell. Empty
+    /// gives the hint back. False for a fixed row or outside the grid.
     bool SetRowDescription(int row, const Text& description);
-    const Text& Description(int row) const;
+    const Text& Description(int col, int row) const;
 
 private:
     bool Inside(int col, int row) const;

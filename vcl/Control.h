@@ -32,7 +32,8 @@ public:
     void SetTabStop(bool tabStop);
     /// Puts the keyboard focus on the control (for a grid, on its current cell).
     virtual void SetFocus();
-    /// The hint is also what assistive technology tells of the control, shown or not.
+    /// A shown hint is also what assistive technology tells of the control; one not shown tells
+    /// nothing.
     virtual void SetHint(const Text& hint, bool showHint);
 
     /// What assistive technology (a screen reader) says of the control: its name, then its

@@ -52,13 +52,16 @@ public:
     /// How many rows below the fixed row are shown whole.
     int VisibleRowCount() const;
 
-    /// Every cell outside the fixed column is described to assistive technology by the hint.
+    /// Every cell outside the fixed column is described to assistive technology by the hint, when
+    /// it shows.
     void SetHint(const Text& hint, bool showHint) override;
     /// The name assistive technology gives the typing cells of column `col` and the column itself
     /// (its title, also in a grid that shows none).
     void SetColAccessibleName(int col, const Text& name);
-    /// Describes the cells of row `row` by `description` in place of the hint; empty gives the
-    /// hint back.
+    /// Describes row `row` by `description`, on its first cell outside the fixed column, in place
+    /// of the hint: said once as the row is entered. Empty gives the hint back. Set it, and give
+    /// the row's cell the focus, before the row's texts change: a screen reader told of a change
+    /// in a text before its focus takes the focus there silently, and says nothing of the row.
     void SetRowAccessibleDescription(int row, const Text& description);
 
     std::function<void()> OnDblClick;

@@ -44,7 +44,7 @@ protected:
 class EditingGridTest : public testing::Test {
 protected:
     void SetUp() override {
-        grid.SetHint("Entrer le verbe", false);
+        grid.SetHint("Entrer le verbe", true);
         grid.SetColAccessibleName(1, "infinitif");
         form.Show();
         ProcessEvents();

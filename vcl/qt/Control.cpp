@@ -52,8 +52,9 @@ void TControl::SetFocus() {
 }
 
 void TControl::SetHint(const Text& hint, bool showHint) {
-    widget->setToolTip(showHint ? ToQString(hint) : QString());
-    widget->setAccessibleDescription(ToQString(hint));
+    const QString shown = showHint ? ToQString(hint) : QString();
+    widget->setToolTip(shown);
+    widget->setAccessibleDescription(shown);
 }
 
 void TControl::SetAccessibleName(const Text& name) {

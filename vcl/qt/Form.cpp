@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,6 +48,21 @@ protected:
             return;
         }
         QWidget::keyPressEvent(event);
+    }
+
+    // A window active again (its message box or another window closed) tells assistive technology
+    // once more where its focus is, after the window itself: Qt tells it only when the focus moves,
+    // and a screen reader then says the window's name alone.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            QTimer::singleShot(0, this, [this] {
+                if (isActiveWindow() && focusWidget() != nullptr) {
+                    QAccessibleEvent focus(focusWidget(), QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                }
+            });
+        }
+        return QWidget::event(event);
     }
 
     void hideEvent(QHideEvent* event) override {

@@ -3,12 +3,28 @@
 
 #include "vcl/Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 
 namespace {
 
+/// A frame drawn on a form, which assistive technology takes for a plain pane: Qt gives a frame
+/// the border role, which screen readers read as an unnamed "frame", as they read a window.
+class DrawnFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+};
+
+QAccessibleInterface* AccessibleDrawnFrameFactory(const QString& /*className*/, QObject* object) {
+    auto* frame = dynamic_cast<DrawnFrame*>(object);
+    return frame != nullptr ? new QAccessibleWidget(frame, QAccessible::Pane) : nullptr;
+}
+
 QFrame* SunkenFrame(TForm& owner, QFrame::Shape shape, Qt::FocusPolicy focus) {
-    auto* frame = new QFrame(owner.Widget());
+    // Installing it again is nothing.
+    QAccessible::installFactory(AccessibleDrawnFrameFactory);
+    auto* frame = new DrawnFrame(owner.Widget());
     frame->setFrameStyle(shape | QFrame::Sunken);
     frame->setFocusPolicy(focus);
     return frame;

@@ -78,8 +78,8 @@ QVariant GridCells::data(const QModelIndex& index, int role) const {
         return ToQString(table.Cell(index.column(), row));
     }
     if (role == Qt::AccessibleDescriptionRole && index.column() >= table.FixedCols() &&
-        !table.Description(row).empty()) {
-        return ToQString(table.Description(row));
+        !table.Description(index.column(), row).empty()) {
+        return ToQString(table.Description(index.column(), row));
     }
     return QVariant();
 }

@@ -116,7 +116,13 @@ bool TRichEdit::LineIsBold(int index) const {
 }
 
 void TRichEdit::SetReadOnly(bool readOnly) {
-    TextEdit(*this)->setReadOnly(readOnly);
+    QTextEdit* edit = TextEdit(*this);
+    edit->setReadOnly(readOnly);
+    // Read-only, the box keeps a caret that the arrow keys move, so that a screen reader reads
+    // it line by line; Qt's read-only box has none, and Down says nothing.
+    if (readOnly) {
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
 }
 bool TRichEdit::ReadOnly() const {
     return TextEdit(*this)->isReadOnly();

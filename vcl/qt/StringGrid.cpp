@@ -92,7 +92,7 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
 
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
     TControl::SetHint(hint, showHint);
-    Model(view).SetHint(hint);
+    Model(view).SetHint(showHint ? hint : Text());
     view->DescribeEditors();
 }
 

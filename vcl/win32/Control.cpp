@@ -93,8 +93,9 @@ void TControl::SetFocus() {
 }
 
 void TControl::SetHint(const Text& hint, bool showHint) {
-    SetToolTip(widget, showHint ? hint : Text());
-    SetAccessibleDescription(hint);
+    const Text shown = showHint ? hint : Text();
+    SetToolTip(widget, shown);
+    SetAccessibleDescription(shown);
 }
 
 void TControl::SetAccessibleName(const Text& name) {

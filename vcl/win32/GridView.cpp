@@ -761,12 +761,12 @@ void GridView::DescribeEditors(int onlyRow, int onlyCol) {
 
 void GridView::DescribeEditor(HWND editor, int col, int row) {
     SetAccessibleName(editor, cells.ColumnName(col));
-    SetAccessibleDescription(editor, cells.Description(row));
+    SetAccessibleDescription(editor, cells.Description(col, row));
 }
 
 void GridView::SetHint(const Text& hint, bool showHint) {
-    cells.SetHint(hint);
     shownHint = showHint ? hint : Text();
+    cells.SetHint(shownHint);
     DescribeEditors();
 }
 

@@ -31,6 +31,7 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
     // The grid shows the hint in its own tooltip, over its cells and its edit boxes alike.
     TControl::SetHint(hint, false);
+    SetAccessibleDescription(showHint ? hint : Text());
     view->SetHint(hint, showHint);
 }
 

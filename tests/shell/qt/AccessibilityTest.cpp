@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QTableView>
@@ -157,13 +158,13 @@ const std::vector<ControlCase> ParametersDialogControls = {
 INSTANTIATE_TEST_SUITE_P(ParametersDialog, ControlReadingTest,
                          testing::ValuesIn(ParametersDialogControls), CaseName);
 
-/// The question row's cells, then the answer row's, named after their columns, described by the
-/// grid's hint.
+/// The question row's cells, named after their columns, described by the grid's hint; the answer
+/// row's, whose hint does not show, by nothing.
 ControlCase AnswerCell(const std::string& name, const TStringGrid& (*grid)(), int tableRow, int col,
-                       const std::string& title) {
+                       const std::string& title, const std::string& description) {
     return {name,
             [=] { return CellEditor(grid(), tableRow, col); },
-            {QA::EditableText, title, "Entrer le verbe"}};
+            {QA::EditableText, title, description}};
 }
 const TStringGrid& QuestionGrid() {
     return Interrogation->QuizzStringGrid;
@@ -181,14 +182,15 @@ const std::vector<ControlCase> QuizWindowControls = {
      {QA::Table, "Quizz : question", "Entrer le verbe"}},
     {"AnswerTable",
      [] { return Interrogation->StringGridAnswer.Widget(); },
-     {QA::Table, "Quizz : bonne réponse", "Entrer le verbe"}},
-    AnswerCell("Infinitive", QuestionGrid, 0, 1, "infinitif"),
-    AnswerCell("Preterite1", QuestionGrid, 0, 2, "prétérit 1"),
-    AnswerCell("Preterite2", QuestionGrid, 0, 3, "prétérit 2"),
-    AnswerCell("Participle1", QuestionGrid, 0, 4, "part. passé 1"),
-    AnswerCell("Participle2", QuestionGrid, 0, 5, "part. passé 2"),
-    AnswerCell("ShownInfinitive", AnswerGrid, 0, 1, "infinitif"),
-    AnswerCell("ShownParticiple2", AnswerGrid, 0, 5, "part. passé 2"),
+     {QA::Table, "Quizz : bonne réponse", ""}},
+    AnswerCell("Infinitive", QuestionGrid, 0, 1, "infinitif", "Entrer le verbe"),
+    AnswerCell("Preterite1", QuestionGrid, 0, 2, "prétérit 1", "Entrer le verbe"),
+    AnswerCell("Preterite2", QuestionGrid, 0, 3, "prétérit 2", "Entrer le verbe"),
+    AnswerCell("Participle1", QuestionGrid, 0, 4, "part. passé 1", "Entrer le verbe"),
+    AnswerCell("Participle2", QuestionGrid, 0, 5, "part. passé 2", "Entrer le verbe"),
+    AnswerCell("ShownInfinitive", AnswerGrid, 0, 1, "infinitif", ""),
+    AnswerCell("ShownParticiple2", AnswerGrid, 0, 5, "part. passé 2", ""),
+    {"Bevel", [] { return Interrogation->Cadre.Widget(); }, {QA::Pane, "", ""}},
     {"Score",
      [] { return Interrogation->Score.Widget(); },
      {QA::EditableText, "Réponses correctes", ""}},
@@ -285,6 +287,53 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
     ASSERT_EQ(driver.Messages.size(), 1u);
     EXPECT_EQ(boxRole, QAccessible::AlertMessage);
     EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 1 sur 2          ");
+}
+
+/// Whether each change of an editor's text came once the editor had its window's focus, as Qt
+/// then tells a screen reader (the window's own focus: the offscreen platform activates windows
+/// lazily).
+std::vector<bool> TextChangesWithTheFocus(QLineEdit* editor, const std::function<void()>& act) {
+    std::vector<bool> focused;
+    const QMetaObject::Connection connection = QObject::connect(
+        editor, &QLineEdit::textChanged,
+        [&focused, editor] { focused.push_back(editor->window()->focusWidget() == editor); });
+    act();
+    QObject::disconnect(connection);
+    return focused;
+}
+
+TEST_F(ScreenReaderTest, TheAskedCellTakesTheFocusBeforeItsRowIsWritten) {
+    // Told of a change in a cell's text before the cell's focus, a screen reader moves there
+    // silently, and says nothing of the new verb (from the second question on).
+    StartQuiz("2");
+    ClickOn(Interrogation->Suivant);
+    TypeAnswer(true);
+    ClickOn(Interrogation->Valider);
+    auto* infinitive = qobject_cast<QLineEdit*>(CellEditor(Interrogation->QuizzStringGrid, 0, 1));
+    EXPECT_EQ(TextChangesWithTheFocus(infinitive, [] { ClickOn(Interrogation->Suivant); }),
+              std::vector<bool>{true})
+        << "the typed infinitive is cleared once the cell has the focus";
+    EXPECT_EQ(Focused(), (Reading{QA::EditableText, "infinitif",
+                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
+    EXPECT_EQ(Read(CellEditor(Interrogation->QuizzStringGrid, 0, 2)),
+              (Reading{QA::EditableText, "prétérit 1", "Entrer le verbe"}))
+        << "the meaning is said once, as the row is entered, not at each cell";
+}
+
+TEST_F(ScreenReaderTest, TheInformationWindowOpensOnWhatItHoldsAndItsTextTakesTheArrowKeys) {
+    ClickOn(Board->Manuel);
+    EXPECT_EQ(Read(Information->Fermer.Widget()),
+              (Reading{QA::Button, "FERMER", TBoard::ManualText()[0]}))
+        << "the window opens on FERMER, which tells what the window holds";
+    QWidget* text = Information->Affichage.Widget();
+    text->setFocus();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(text, &down);
+    QAccessibleTextInterface* reading =
+        QAccessible::queryAccessibleInterface(text)->textInterface();
+    EXPECT_EQ(reading->cursorPosition(), Information->Affichage.LineIndex(1))
+        << "Down moves the caret to the next line, which a screen reader reads";
+    EXPECT_TRUE(Information->Affichage.ReadOnly());
 }
 
 TEST_F(ScreenReaderTest, ANewQuizForgetsTheLastMeaningAndVerdict) {

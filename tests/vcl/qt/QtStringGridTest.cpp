@@ -118,7 +118,8 @@ TEST_F(EditingGridTest, ACellReadsWhatWasTypedOrSetInItsEditor) {
 TEST_F(EditingGridTest, ARowDescriptionStandsInForTheHintUntilCleared) {
     grid.SetRowAccessibleDescription(1, "Verbe à traduire : aller");
     EXPECT_EQ(EditorReading(grid, 0, 1), "infinitif / Verbe à traduire : aller");
-    EXPECT_EQ(Explored(grid, 0, 2).second, "Verbe à traduire : aller");
+    EXPECT_EQ(Explored(grid, 0, 2).second, "Entrer le verbe")
+        << "said once, on the row's first cell, not at each cell";
     EXPECT_EQ(EditorReading(grid, 1, 1), "infinitif / Entrer le verbe")
         << "the other rows keep the hint";
 
