@@ -141,6 +141,10 @@ void TInterrogation::ClearAnswer() {
     // Column 0 keeps its meaning, hidden with the grid.
     const std::vector<Text> noForms(RowColumns - 1);
     StringGridAnswer.SetCells(0, noForms, 1);
+    for (int col = 1; col < RowColumns; ++col) {
+        QuizzStringGrid.SetCellMarked(col, QuestionRow, false);
+        StringGridAnswer.SetCellMarked(col, 0, false);
+    }
     StringGridAnswer.Hide();
     Cadre.Hide();
 }
@@ -174,9 +178,15 @@ void TInterrogation::ValiderClick() {
     const std::vector<Text> cells = QuizzStringGrid.Cells(QuestionRow);
     QuizRow typed;
     std::copy_n(cells.begin(), typed.size(), typed.begin());
+    const QuizColumns wrong = WrongColumns(typed);
     const bool right = CheckAnswer(typed);
     if (!right) {
         StringGridAnswer.SetCells(0, AnswerRow());
+        // Each wrong form is marked, and the right one under it.
+        for (int col = 1; col < RowColumns; ++col) {
+            QuizzStringGrid.SetCellMarked(col, QuestionRow, wrong[static_cast<std::size_t>(col)]);
+            StringGridAnswer.SetCellMarked(col, 0, wrong[static_cast<std::size_t>(col)]);
+        }
         StringGridAnswer.Show();
     }
     Cadre.Show();

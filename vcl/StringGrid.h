@@ -34,6 +34,12 @@ public:
     /// The texts of row `row`, from column 0.
     std::vector<Text> Cells(int row) const;
 
+    /// Marks cell (column, row) so that it stands out, or takes its mark away: it is drawn in the
+    /// highlight's colours of the palette of the moment, in bold and framed, so that it shows in
+    /// any theme and without its colours. Its text and its editor's stay as they are.
+    void SetCellMarked(int col, int row, bool marked);
+    bool CellMarked(int col, int row) const;
+
     int ColCount() const;
     int RowCount() const;
     void SetRowCount(int rowCount);

@@ -1,6 +1,8 @@
 // How a string grid draws its cells: background, text, selection, focus frame and grid lines.
 #include "vcl/qt/CellPainter.h"
 
+#include "vcl/qt/GridCells.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
@@ -19,6 +21,10 @@ QStyle* StyleOf(const QStyleOptionViewItem& option) {
     return option.widget != nullptr ? option.widget->style() : QApplication::style();
 }
 
+bool IsMarked(const QModelIndex& index) {
+    return index.data(GridCells::MarkedRole).toBool();
+}
+
 /// A cell holding an editor shows the editor, not a text of its own.
 bool HasEditor(const QStyleOptionViewItem& option, const QModelIndex& index) {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
@@ -34,27 +40,13 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& full,
                         const QModelIndex& index) const {
     QStyleOptionViewItem option = full;
     option.rect = Inside(full.rect);
-    const bool selected = option.state & QStyle::State_Selected;
-    const bool fixed = index.column() < fixedCols;
     const QPalette::ColorGroup group =
         option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
-    if (selected) {
-        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-    } else if (fixed) {
-        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Button));
-    }
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText
-                                                : fixed  ? QPalette::ButtonText
-                                                         : QPalette::Text));
-    if (!HasEditor(option, index)) {
-        const QStaticText& text = LaidOut(index.data(Qt::DisplayRole).toString(), option.font);
-        // Where Qt's own drawing puts the text, its rounding included.
-        const int textTop =
-            option.rect.top() + (option.rect.height() - qRound(text.size().height()) + 1) / 2;
-        painter->save();
-        painter->setClipRect(option.rect);
-        painter->drawStaticText(option.rect.left() + TextMargin, textTop, text);
-        painter->restore();
+    const bool selected = option.state & QStyle::State_Selected;
+    if (IsMarked(index)) {
+        PaintMarked(painter, option, index, group);
+    } else {
+        PaintPlain(painter, option, index, group);
     }
     if (option.state & QStyle::State_HasFocus) {
         // The frame Qt's own drawing asks of the style for the current cell.
@@ -73,10 +65,61 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& full,
     painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), GridLine), line);
 }
 
+void CellPainter::PaintPlain(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index, QPalette::ColorGroup group) const {
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool fixed = index.column() < fixedCols;
+    if (selected) {
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    } else if (fixed) {
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Button));
+    }
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText
+                                                : fixed  ? QPalette::ButtonText
+                                                         : QPalette::Text));
+    if (!HasEditor(option, index)) {
+        const QStaticText& text = LaidOut(index.data(Qt::DisplayRole).toString(), option.font);
+        // Where Qt's own drawing puts the text, its rounding included.
+        const int textTop =
+            option.rect.top() + (option.rect.height() - qRound(text.size().height()) + 1) / 2;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->drawStaticText(option.rect.left() + TextMargin, textTop, text);
+        painter->restore();
+    }
+}
+
+void CellPainter::PaintMarked(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index, QPalette::ColorGroup group) const {
+    // A frame of two lines: the outer one in the text's colour, which every theme sets apart from
+    // the cells' background around it, the inner one in the highlighted text's, set apart from the
+    // highlight inside. With the bold text, the mark shows without its colours.
+    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Text));
+    const QRect innerLine = option.rect.adjusted(1, 1, -1, -1);
+    painter->fillRect(innerLine, option.palette.brush(group, QPalette::HighlightedText));
+    const QRect inside = option.rect.adjusted(MarkFrame, MarkFrame, -MarkFrame, -MarkFrame);
+    painter->fillRect(inside, option.palette.brush(group, QPalette::Highlight));
+    if (!HasEditor(option, index)) {
+        QFont bold = option.font;
+        bold.setBold(true);
+        painter->save();
+        painter->setFont(bold);
+        painter->setPen(option.palette.color(group, QPalette::HighlightedText));
+        painter->setClipRect(inside);
+        painter->drawText(inside.adjusted(TextMargin - MarkFrame, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+}
+
 void CellPainter::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& full,
                                        const QModelIndex& index) const {
     QStyleOptionViewItem option = full;
     option.rect = Inside(full.rect);
+    if (IsMarked(index)) {
+        option.rect.adjust(MarkFrame, MarkFrame, -MarkFrame, -MarkFrame);
+    }
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
 }
 

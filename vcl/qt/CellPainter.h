@@ -3,16 +3,19 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPalette>
 #include <QStaticText>
 #include <QString>
 #include <QStyledItemDelegate>
 
 /// Draws a cell as a grid cell: its background (the button face in a fixed column), its text
 /// left-aligned and clipped at the cell's edge, the selection's colours, the focus frame, and its
-/// grid lines, all in the colours of the palette of the moment. Qt's own drawing lays each text
-/// out twice and works out how to elide it, and draws grid lines pixel by pixel: for the course
-/// table's screenful, that took most of a millisecond. Here the texts are kept laid out, so a
-/// redraw only paints, and the lines are filled rectangles.
+/// grid lines, all in the colours of the palette of the moment. A marked cell is drawn in the
+/// highlight's colours, its text bold, inside a frame of the text's and the highlighted text's
+/// colours. Qt's own drawing lays
+/// each text out twice and works out how to elide it, and draws grid lines pixel by pixel: for the
+/// course table's screenful, that took most of a millisecond. Here the texts are kept laid out, so
+/// a redraw only paints, and the lines are filled rectangles.
 class CellPainter : public QStyledItemDelegate {
 public:
     /// Columns before `fixedCols` are drawn in the colours of a button, like the title row.
@@ -23,6 +26,9 @@ public:
     static constexpr int GridLine = 1;
     /// Qt's own gap between a cell's edge and its text.
     static constexpr int TextMargin = 3;
+    /// The width of the frame around a marked cell, drawn inside its grid lines: two lines of one
+    /// pixel.
+    static constexpr int MarkFrame = 2;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& full,
                const QModelIndex& index) const override;
@@ -31,6 +37,10 @@ public:
                               const QModelIndex& index) const override;
 
 private:
+    void PaintPlain(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                    QPalette::ColorGroup group) const;
+    void PaintMarked(QPainter* painter, const QStyleOptionViewItem& option,
+                     const QModelIndex& index, QPalette::ColorGroup group) const;
     const QStaticText& LaidOut(const QString& text, const QFont& font) const;
 
     const int fixedCols;

@@ -3,6 +3,7 @@
 #include "vcl/qt/GridView.h"
 
 #include "vcl/qt/CellPainter.h"
+#include "vcl/qt/GridCells.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -69,6 +70,45 @@ void GridView::DescribeEditors() {
                     model()->index(row, col).data(Qt::AccessibleDescriptionRole).toString());
             }
         }
+    }
+}
+
+void GridView::ShowMarks() {
+    const QPalette& shown = palette();
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        for (int col = 0; col < model()->columnCount(); ++col) {
+            QLineEdit* editor = Editor(col, row);
+            if (editor == nullptr) {
+                continue;
+            }
+            if (!model()->index(row, col).data(GridCells::MarkedRole).toBool()) {
+                // Back to what the view gives every editor.
+                editor->setPalette(QPalette());
+                editor->setFont(QFont());
+                continue;
+            }
+            QPalette marked = shown;
+            marked.setColor(QPalette::Base, shown.color(QPalette::Highlight));
+            marked.setColor(QPalette::Text, shown.color(QPalette::HighlightedText));
+            // A selection inside the editor still shows, in the colours swapped.
+            marked.setColor(QPalette::Highlight, shown.color(QPalette::HighlightedText));
+            marked.setColor(QPalette::HighlightedText, shown.color(QPalette::Highlight));
+            editor->setPalette(marked);
+            QFont bold;
+            bold.setBold(true);
+            editor->setFont(bold);
+        }
+    }
+    // A marked editor stands inside its cell's frame.
+    updateEditorGeometries();
+    viewport()->update();
+}
+
+void GridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // The marked editors' colours are set, not inherited: they follow a new desktop palette here.
+    if (event->type() == QEvent::PaletteChange) {
+        ShowMarks();
     }
 }
 
