@@ -7,6 +7,12 @@ RECT CellPainter::Inside(const RECT& cell) {
     return {cell.left, cell.top, cell.right - GridLine, cell.bottom - GridLine};
 }
 
+RECT CellPainter::InsideMark(const RECT& cell) {
+    RECT inside = Inside(cell);
+    InflateRect(&inside, -Scaled(MarkFrame), -Scaled(MarkFrame));
+    return inside;
+}
+
 void CellPainter::Paint(HDC dc, const RECT& cell, std::wstring_view text, const CellLook& look) {
     RECT inside = Inside(cell);
     // An editor fills its cell in the window's colours, whatever the selection.
@@ -14,14 +20,24 @@ void CellPainter::Paint(HDC dc, const RECT& cell, std::wstring_view text, const 
     const int background = look.title || look.fixed ? COLOR_BTNFACE
                            : selected               ? COLOR_HIGHLIGHT
                                                     : COLOR_WINDOW;
-    FillRect(dc, &inside, GetSysColorBrush(background));
+    if (look.marked) {
+        FillRect(dc, &inside, GetSysColorBrush(COLOR_WINDOWTEXT));
+        RECT innerLine = inside;
+        const int line = Scaled(MarkFrame) / 2;
+        InflateRect(&innerLine, -line, -line);
+        FillRect(dc, &innerLine, GetSysColorBrush(COLOR_HIGHLIGHTTEXT));
+        inside = InsideMark(cell);
+        FillRect(dc, &inside, GetSysColorBrush(COLOR_HIGHLIGHT));
+    } else {
+        FillRect(dc, &inside, GetSysColorBrush(background));
+    }
     if (look.title) {
         DrawEdge(dc, &inside, BDR_RAISEDINNER, BF_RECT);
     }
     if (!look.hasEditor && !text.empty()) {
-        SetTextColor(dc, GetSysColor(look.title || look.fixed ? COLOR_BTNTEXT
-                                     : selected               ? COLOR_HIGHLIGHTTEXT
-                                                              : COLOR_WINDOWTEXT));
+        SetTextColor(dc, GetSysColor(look.title || look.fixed  ? COLOR_BTNTEXT
+                                     : selected || look.marked ? COLOR_HIGHLIGHTTEXT
+                                                               : COLOR_WINDOWTEXT));
         SetBkMode(dc, TRANSPARENT);
         RECT room = inside;
         room.left += Scaled(TextMargin);
@@ -33,8 +49,9 @@ void CellPainter::Paint(HDC dc, const RECT& cell, std::wstring_view text, const 
         DrawFocusRect(dc, &inside);
     }
     const HBRUSH line = GetSysColorBrush(COLOR_BTNSHADOW);
-    const RECT right = {inside.right, cell.top, cell.right, cell.bottom};
-    const RECT bottom = {cell.left, inside.bottom, cell.right, cell.bottom};
+    const RECT lines = Inside(cell);
+    const RECT right = {lines.right, cell.top, cell.right, cell.bottom};
+    const RECT bottom = {cell.left, lines.bottom, cell.right, cell.bottom};
     FillRect(dc, &right, line);
     FillRect(dc, &bottom, line);
 }
