@@ -1,6 +1,7 @@
 // How a string grid draws its cells: background, text, selection, focus frame and grid lines.
 #include "vcl/qt/CellPainter.h"
 
+#include "vcl/MarkedCell.h"
 #include "vcl/qt/GridCells.h"
 
 #include <QAbstractItemView>
@@ -91,26 +92,35 @@ void CellPainter::PaintPlain(QPainter* painter, const QStyleOptionViewItem& opti
 
 void CellPainter::PaintMarked(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index, QPalette::ColorGroup group) const {
-    // A frame of two lines: the outer one in the text's colour, which every theme sets apart from
-    // the cells' background around it, the inner one in the highlighted text's, set apart from the
-    // highlight inside. With the bold text, the mark shows without its colours.
-    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Text));
-    const QRect innerLine = option.rect.adjusted(1, 1, -1, -1);
-    painter->fillRect(innerLine, option.palette.brush(group, QPalette::HighlightedText));
-    const QRect inside = option.rect.adjusted(MarkFrame, MarkFrame, -MarkFrame, -MarkFrame);
-    painter->fillRect(inside, option.palette.brush(group, QPalette::Highlight));
+    const QPalette& palette = option.palette;
+    painter->fillRect(option.rect, palette.color(group, QPalette::Text));
+    const QRect inside = MarkedInside(option.rect);
+    painter->fillRect(inside, MarkTint(palette, group));
     if (!HasEditor(option, index)) {
         QFont bold = option.font;
         bold.setBold(true);
         painter->save();
         painter->setFont(bold);
-        painter->setPen(option.palette.color(group, QPalette::HighlightedText));
+        painter->setPen(palette.color(group, QPalette::Text));
         painter->setClipRect(inside);
-        painter->drawText(inside.adjusted(TextMargin - MarkFrame, 0, 0, 0),
+        painter->drawText(inside.adjusted(TextMargin, 0, 0, 0),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
     }
+}
+
+QRect CellPainter::MarkedInside(const QRect& inside) {
+    return inside.adjusted(0, markedcell::BarHeight, 0, -markedcell::BarHeight);
+}
+
+QColor CellPainter::MarkTint(const QPalette& palette, QPalette::ColorGroup group) {
+    const QColor base = palette.color(group, QPalette::Base);
+    const QColor highlight = palette.color(group, QPalette::Highlight);
+    const markedcell::Rgb tint =
+        markedcell::Tint({base.red(), base.green(), base.blue()},
+                         {highlight.red(), highlight.green(), highlight.blue()});
+    return QColor(tint.Red, tint.Green, tint.Blue);
 }
 
 void CellPainter::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& full,
@@ -118,7 +128,7 @@ void CellPainter::updateEditorGeometry(QWidget* editor, const QStyleOptionViewIt
     QStyleOptionViewItem option = full;
     option.rect = Inside(full.rect);
     if (IsMarked(index)) {
-        option.rect.adjust(MarkFrame, MarkFrame, -MarkFrame, -MarkFrame);
+        option.rect = MarkedInside(option.rect);
     }
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
 }

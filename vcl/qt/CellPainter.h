@@ -10,9 +10,8 @@
 
 /// Draws a cell as a grid cell: its background (the button face in a fixed column), its text
 /// left-aligned and clipped at the cell's edge, the selection's colours, the focus frame, and its
-/// grid lines, all in the colours of the palette of the moment. A marked cell is drawn in the
-/// highlight's colours, its text bold, inside a frame of the text's and the highlighted text's
-/// colours. Qt's own drawing lays
+/// grid lines, all in the colours of the palette of the moment; a marked cell as
+/// vcl/MarkedCell.h tells. Qt's own drawing lays
 /// each text out twice and works out how to elide it, and draws grid lines pixel by pixel: for the
 /// course table's screenful, that took most of a millisecond. Here the texts are kept laid out, so
 /// a redraw only paints, and the lines are filled rectangles.
@@ -26,15 +25,16 @@ public:
     static constexpr int GridLine = 1;
     /// Qt's own gap between a cell's edge and its text.
     static constexpr int TextMargin = 3;
-    /// The width of the frame around a marked cell, drawn inside its grid lines: two lines of one
-    /// pixel.
-    static constexpr int MarkFrame = 2;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& full,
                const QModelIndex& index) const override;
     /// Editors stand inside the grid lines, where Qt would put them.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& full,
                               const QModelIndex& index) const override;
+
+    /// A marked cell's area between its bars, and the background there.
+    static QRect MarkedInside(const QRect& inside);
+    static QColor MarkTint(const QPalette& palette, QPalette::ColorGroup group);
 
 private:
     void PaintPlain(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,

@@ -88,18 +88,16 @@ void GridView::ShowMarks() {
                 continue;
             }
             QPalette marked = shown;
-            marked.setColor(QPalette::Base, shown.color(QPalette::Highlight));
-            marked.setColor(QPalette::Text, shown.color(QPalette::HighlightedText));
-            // A selection inside the editor still shows, in the colours swapped.
-            marked.setColor(QPalette::Highlight, shown.color(QPalette::HighlightedText));
-            marked.setColor(QPalette::HighlightedText, shown.color(QPalette::Highlight));
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                marked.setColor(group, QPalette::Base, CellPainter::MarkTint(shown, group));
+            }
             editor->setPalette(marked);
             QFont bold;
             bold.setBold(true);
             editor->setFont(bold);
         }
     }
-    // A marked editor stands inside its cell's frame.
+    // A marked editor stands between its cell's bars.
     updateEditorGeometries();
     viewport()->update();
 }

@@ -26,8 +26,8 @@ public:
     /// Gives each line edit the name and the description that its cell has for assistive
     /// technology, which reads a focused editor, not the cell under it.
     void DescribeEditors();
-    /// Draws the marked cells' line edits as the cells are drawn (the highlight's colours, bold,
-    /// inside a frame), in the palette of the moment, and the others as usual.
+    /// Draws the marked cells' line edits as the cells are drawn (vcl/MarkedCell.h), in the
+    /// palette of the moment, and the others as usual.
     void ShowMarks();
 
     /// The current cell; -1 when there is none.

@@ -1,6 +1,7 @@
 // How a string grid draws its cells: background, text, selection, focus frame and grid lines.
 #include "vcl/win32/CellPainter.h"
 
+#include "vcl/MarkedCell.h"
 #include "vcl/win32/Dpi.h"
 
 RECT CellPainter::Inside(const RECT& cell) {
@@ -9,8 +10,18 @@ RECT CellPainter::Inside(const RECT& cell) {
 
 RECT CellPainter::InsideMark(const RECT& cell) {
     RECT inside = Inside(cell);
-    InflateRect(&inside, -Scaled(MarkFrame), -Scaled(MarkFrame));
+    inside.top += Scaled(markedcell::BarHeight);
+    inside.bottom -= Scaled(markedcell::BarHeight);
     return inside;
+}
+
+COLORREF CellPainter::MarkTint() {
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const markedcell::Rgb tint =
+        markedcell::Tint({GetRValue(window), GetGValue(window), GetBValue(window)},
+                         {GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)});
+    return RGB(tint.Red, tint.Green, tint.Blue);
 }
 
 void CellPainter::Paint(HDC dc, const RECT& cell, std::wstring_view text, const CellLook& look) {
@@ -22,12 +33,9 @@ void CellPainter::Paint(HDC dc, const RECT& cell, std::wstring_view text, const 
                                                     : COLOR_WINDOW;
     if (look.marked) {
         FillRect(dc, &inside, GetSysColorBrush(COLOR_WINDOWTEXT));
-        RECT innerLine = inside;
-        const int line = Scaled(MarkFrame) / 2;
-        InflateRect(&innerLine, -line, -line);
-        FillRect(dc, &innerLine, GetSysColorBrush(COLOR_HIGHLIGHTTEXT));
         inside = InsideMark(cell);
-        FillRect(dc, &inside, GetSysColorBrush(COLOR_HIGHLIGHT));
+        SetBkColor(dc, MarkTint());
+        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &inside, nullptr, 0, nullptr);
     } else {
         FillRect(dc, &inside, GetSysColorBrush(background));
     }

@@ -808,9 +808,14 @@ LRESULT GridView::EditorColours(HWND editor, HDC dc) const {
         return DefWindowProcW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(editor));
     }
-    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_HIGHLIGHT));
+    const COLORREF tint = CellPainter::MarkTint();
+    if (!markBrush || markBrushColour != tint) {
+        markBrush.reset(CreateSolidBrush(tint));
+        markBrushColour = tint;
+    }
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, tint);
+    return reinterpret_cast<LRESULT>(markBrush.get());
 }
 
 HFONT GridView::CellFont(int col, int row) const {

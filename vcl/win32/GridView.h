@@ -147,10 +147,13 @@ private:
     std::vector<int> colWidths;
     HFONT font;
     /// The bold face of `font`, made when a cell is first marked, and again for a new font.
-    struct FontDeleter {
-        void operator()(HFONT bold) const { DeleteObject(bold); }
+    struct ObjectDeleter {
+        void operator()(HGDIOBJ object) const { DeleteObject(object); }
     };
-    mutable std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> boldFont;
+    mutable std::unique_ptr<std::remove_pointer_t<HFONT>, ObjectDeleter> boldFont;
+    /// The brush of a marked cell's edit box, made again when the system's colours change it.
+    mutable std::unique_ptr<std::remove_pointer_t<HBRUSH>, ObjectDeleter> markBrush;
+    mutable COLORREF markBrushColour = 0;
     /// Rows scrolled out above the first one shown below the fixed row.
     int top = 0;
     CellPlace current;

@@ -193,14 +193,11 @@ TEST_P(MarkThemeTest, AWrongColumnAndItsRightFormStandOutInGrey) {
         SCOPED_TRACE(grid == &quiz.QuizzStringGrid ? "question row" : "answer row");
         // A whole cell reads darker or lighter than its neighbour.
         EXPECT_GT(std::abs(MeanGrey(drawn, wrong) - MeanGrey(drawn, right)), 0.2);
-        // And its frame shows, colours aside: its outer line against the cell beside it, its
-        // inner line against its inside.
-        const int middle = wrong.center().y();
-        EXPECT_GT(std::abs(Grey(drawn.pixelColor(wrong.left(), middle)) -
-                           Grey(drawn.pixelColor(right.left(), middle))),
-                  0.3);
-        EXPECT_GT(std::abs(Grey(drawn.pixelColor(wrong.left() + 1, middle)) -
-                           Grey(drawn.pixelColor(wrong.left() + 3, wrong.top() + 3))),
+        // And its bars show, colours aside: against the cell beside it and against its inside.
+        const int middle = wrong.center().x();
+        const double bar = Grey(drawn.pixelColor(middle, wrong.top()));
+        EXPECT_GT(std::abs(bar - Grey(drawn.pixelColor(right.center().x(), right.top()))), 0.3);
+        EXPECT_GT(std::abs(bar - Grey(drawn.pixelColor(wrong.right() - 2, wrong.center().y()))),
                   0.3);
     }
 }

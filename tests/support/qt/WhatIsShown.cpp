@@ -76,7 +76,7 @@ bool ShownMarked(const TStringGrid& grid, int col, int row) {
         return index.data(GridCells::MarkedRole).toBool();
     }
     return editor->font().bold() &&
-           editor->palette().color(QPalette::Base) == view->palette().color(QPalette::Highlight);
+           editor->palette().color(QPalette::Base) != view->palette().color(QPalette::Base);
 }
 
 int TopShownLine(const TRichEdit& box) {

@@ -96,10 +96,10 @@ bool ShownMarked(const TStringGrid& grid, int col, int row) {
     const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(grid.Widget(), WM_CTLCOLOREDIT,
                                                              reinterpret_cast<WPARAM>(dc),
                                                              reinterpret_cast<LPARAM>(editor)));
-    const bool highlighted = brush == GetSysColorBrush(COLOR_HIGHLIGHT) &&
-                             GetBkColor(dc) == GetSysColor(COLOR_HIGHLIGHT);
+    const bool tinted = brush != nullptr && brush != GetSysColorBrush(COLOR_WINDOW) &&
+                        GetBkColor(dc) != GetSysColor(COLOR_WINDOW);
     ReleaseDC(editor, dc);
-    return font.lfWeight >= FW_BOLD && highlighted;
+    return font.lfWeight >= FW_BOLD && tinted;
 }
 
 int TopShownLine(const TRichEdit& box) {
