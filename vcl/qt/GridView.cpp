@@ -110,6 +110,27 @@ void GridView::changeEvent(QEvent* event) {
     }
 }
 
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // A cell with an editor is heard through the editor, which takes the focus as the cell becomes
+    // the current one: the table's own focus event for the cell, just before, had a screen reader
+    // say its text twice, the second time cut short by the editor's.
+    if (indexWidget(current) != nullptr) {
+        QAbstractItemView::currentChanged(current, previous);
+        return;
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    // Nor is the selection of a cell under an editor, which shows none, told to a screen reader.
+    if (indexWidget(selected.indexes().value(0)) != nullptr ||
+        indexWidget(deselected.indexes().value(0)) != nullptr) {
+        QAbstractItemView::selectionChanged(selected, deselected);
+        return;
+    }
+    QTableView::selectionChanged(selected, deselected);
+}
+
 void GridView::SetCurrentCell(int row, int col) {
     setCurrentIndex(model()->index(row, col));
 }
