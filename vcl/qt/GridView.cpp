@@ -74,32 +74,41 @@ void GridView::DescribeEditors() {
 }
 
 void GridView::ShowMarks() {
-    const QPalette& shown = palette();
     for (int row = 0; row < model()->rowCount(); ++row) {
         for (int col = 0; col < model()->columnCount(); ++col) {
-            QLineEdit* editor = Editor(col, row);
-            if (editor == nullptr) {
-                continue;
-            }
-            if (!model()->index(row, col).data(GridCells::MarkedRole).toBool()) {
-                // Back to what the view gives every editor.
-                editor->setPalette(QPalette());
-                editor->setFont(QFont());
-                continue;
-            }
-            QPalette marked = shown;
-            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-                marked.setColor(group, QPalette::Base, CellPainter::MarkTint(shown, group));
-            }
-            editor->setPalette(marked);
-            QFont bold;
-            bold.setBold(true);
-            editor->setFont(bold);
+            ShowMark(col, row);
         }
     }
+}
+
+void GridView::ShowMark(int col, int row) {
+    const QModelIndex index = model()->index(row, col);
+    QLineEdit* editor = Editor(col, row);
+    if (editor == nullptr) {
+        viewport()->update(visualRect(index));
+        return;
+    }
+    if (index.data(GridCells::MarkedRole).toBool()) {
+        const QPalette& shown = palette();
+        QPalette marked = shown;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            marked.setColor(group, QPalette::Base, CellPainter::MarkTint(shown, group));
+        }
+        editor->setPalette(marked);
+        QFont bold;
+        bold.setBold(true);
+        editor->setFont(bold);
+    } else {
+        // Back to what the view gives every editor.
+        editor->setPalette(QPalette());
+        editor->setFont(QFont());
+    }
     // A marked editor stands between its cell's bars.
-    updateEditorGeometries();
-    viewport()->update();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    itemDelegateForIndex(index)->updateEditorGeometry(editor, option, index);
+    viewport()->update(visualRect(index));
 }
 
 void GridView::changeEvent(QEvent* event) {

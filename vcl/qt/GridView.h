@@ -29,6 +29,8 @@ public:
     /// Draws the marked cells' line edits as the cells are drawn (vcl/MarkedCell.h), in the
     /// palette of the moment, and the others as usual.
     void ShowMarks();
+    /// The same for one cell.
+    void ShowMark(int col, int row);
 
     /// The current cell; -1 when there is none.
     int CurrentRow() const { return currentIndex().row(); }

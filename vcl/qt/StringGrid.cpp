@@ -92,7 +92,7 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
 
 void TStringGrid::SetCellMarked(int col, int row, bool marked) {
     if (Model(view).SetMarked(col, row, marked)) {
-        view->ShowMarks();
+        view->ShowMark(col, row - options.FixedRows);
     }
 }
 
