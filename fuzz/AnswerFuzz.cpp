@@ -109,8 +109,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         const int correctBefore = engine.Correct;
+        const QuizColumns wrong = engine.WrongColumns(typed);
         const bool right = engine.CheckAnswer(typed);
         FuzzCheck(right == RightFor(engine, typed), "right exactly for a verb of that meaning");
+        FuzzCheck(right == wrong.none(), "wrong exactly when a column is");
+        FuzzCheck(!wrong[verb::Meaning], "the meaning is never judged");
+        for (std::size_t c = verb::FirstForm; c <= verb::LastForm && !right; ++c) {
+            FuzzCheck(
+                wrong[c] == (typed[c] != verb[c] && !(verb[c].empty() && typed[c] == MissingMark)),
+                "after a mistake, a column is wrong exactly when it is not the verb's form");
+        }
         FuzzCheck(!own || right, "the verb's own forms are right");
         FuzzCheck(engine.Correct == correctBefore + (right ? 1 : 0), "a right answer scores one");
         FuzzCheck(engine.Correct <= engine.Asked && engine.Remaining >= 0 &&

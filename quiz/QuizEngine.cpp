@@ -118,21 +118,29 @@ QuizRow QuizEngine::PromptRow() const {
 }
 
 bool QuizEngine::CheckAnswer(const QuizRow& typed) {
-    bool right = FormsMatch(CurrentRecord(), typed);
-    // Verbs sharing a French meaning ("faire": do and make) cannot be told apart from the prompt,
-    // so the forms of any of them are right.
-    const int slots = LoadedSlots();
-    if (CurrentVerb >= 1 && CurrentVerb <= slots) {
-        const Text& meaning = VerbTable[CurrentVerb][verb::Meaning];
-        for (int slot = 1; slot <= slots && !right; ++slot) {
-            right = VerbTable[slot][verb::Meaning] == meaning && FormsMatch(VerbTable[slot], typed);
-        }
-    }
+    const bool right = WrongColumns(typed).none();
     if (right) {
         ++Correct;
     }
     Remaining = std::max(Remaining - 1, 0);
     return right;
+}
+
+QuizColumns QuizEngine::WrongColumns(const QuizRow& typed) const {
+    const QuizColumns wrong = ColumnsNotMatching(CurrentRecord(), typed);
+    // Verbs sharing a French meaning ("faire": do and make) cannot be told apart from the prompt,
+    // so the forms of any of them are right.
+    const int slots = LoadedSlots();
+    if (wrong.any() && CurrentVerb >= 1 && CurrentVerb <= slots) {
+        const Text& meaning = VerbTable[CurrentVerb][verb::Meaning];
+        for (int slot = 1; slot <= slots; ++slot) {
+            if (VerbTable[slot][verb::Meaning] == meaning &&
+                ColumnsNotMatching(VerbTable[slot], typed).none()) {
+                return {};
+            }
+        }
+    }
+    return wrong;
 }
 
 QuizRow QuizEngine::AnswerRow() const {
@@ -174,14 +182,13 @@ const VerbRecord& QuizEngine::CurrentRecord() const {
     return CurrentVerb >= 0 && CurrentVerb <= LastSlot ? VerbTable[CurrentVerb] : none;
 }
 
-bool QuizEngine::FormsMatch(const VerbRecord& verb, const QuizRow& typed) {
+QuizColumns QuizEngine::ColumnsNotMatching(const VerbRecord& verb, const QuizRow& typed) {
+    QuizColumns wrong;
     for (std::size_t column = verb::FirstForm; column <= verb::LastForm; ++column) {
         const Text& form = verb[column];
         // " N/A" stands for a missing form only: where the verb has one, it is a wrong answer.
         const bool right = typed[column] == form || (form.empty() && typed[column] == NoForm);
-        if (!right) {
-            return false;
-        }
+        wrong[column] = !right;
     }
-    return true;
+    return wrong;
 }

@@ -7,11 +7,16 @@
 #include "text/Text.h"
 
 #include <array>
+#include <bitset>
 #include <functional>
+#include <tuple>
 
 /// A row of the quiz grid: column 0 the French meaning, columns 1 to 5 the infinitive, the two
 /// preterites and the two past participles.
 using QuizRow = std::array<Text, 6>;
+
+/// One flag per column of a quiz row; column 0, the meaning, is never judged.
+using QuizColumns = std::bitset<std::tuple_size_v<QuizRow>>;
 
 class QuizEngine {
 public:
@@ -77,7 +82,13 @@ public:
     /// holds, byte for byte, the form, or " N/A" where the verb has no form; the answer is right
     /// when all five are right for the current verb or for another loaded verb of exactly the same
     /// French meaning ("faire": do, make).
+    /// The answer is right exactly when WrongColumns finds none.
     bool CheckAnswer(const QuizRow& typed);
+
+    /// The typed columns 1 to 5 that are wrong for the current verb, by the check's rule: for
+    /// "aller:go:went::gone::1", "go", "Went", " N/A", "", "" gives columns 2 and 4. None when the
+    /// forms are all right, for the current verb or for another one of the same meaning.
+    QuizColumns WrongColumns(const QuizRow& typed) const;
 
     /// The current verb's fields 0 to 5, as shown after a wrong answer; missing forms stay empty.
     QuizRow AnswerRow() const;
@@ -105,7 +116,7 @@ private:
     int SlotFor(int randomValue) const;
     /// The current verb's record; an empty one when CurrentVerb is outside the table.
     const VerbRecord& CurrentRecord() const;
-    static bool FormsMatch(const VerbRecord& verb, const QuizRow& typed);
+    static QuizColumns ColumnsNotMatching(const VerbRecord& verb, const QuizRow& typed);
 
     SecondsSource seconds;
     RandomSource random;

@@ -3,6 +3,7 @@
 
 #include "catalogue/Fields.h"
 #include "quiz/Emploi.h"
+#include "quiz/SpokenVerdict.h"
 #include "resources/Settings.h"
 #include "vcl/Conversions.h"
 #include "vcl/Dialogs.h"
@@ -27,6 +28,13 @@ TGridOptions QuizGridOptions(int rowCount, int fixedRows) {
             .FixedCols = 1,
             .DefaultRowHeight = 20,
             .Editing = true};
+}
+
+/// A grid row's first six cells.
+QuizRow RowOf(const std::vector<Text>& cells) {
+    QuizRow row;
+    std::copy_n(cells.begin(), std::min(cells.size(), row.size()), row.begin());
+    return row;
 }
 
 /// Raised for a count the quiz cannot ask, with the message the learner sees.
@@ -141,6 +149,10 @@ void TInterrogation::ClearAnswer() {
     // Column 0 keeps its meaning, hidden with the grid.
     const std::vector<Text> noForms(RowColumns - 1);
     StringGridAnswer.SetCells(0, noForms, 1);
+    for (int col = 1; col < RowColumns; ++col) {
+        QuizzStringGrid.SetCellMarked(col, QuestionRow, false);
+        StringGridAnswer.SetCellMarked(col, 0, false);
+    }
     StringGridAnswer.Hide();
     Cadre.Hide();
 }
@@ -173,20 +185,25 @@ void TInterrogation::SuivantClick() {
 }
 
 void TInterrogation::ValiderClick() {
-    const std::vector<Text> cells = QuizzStringGrid.Cells(QuestionRow);
-    QuizRow typed;
-    std::copy_n(cells.begin(), typed.size(), typed.begin());
+    const QuizRow typed = RowOf(QuizzStringGrid.Cells(QuestionRow));
+    const QuizColumns wrong = WrongColumns(typed);
     const bool right = CheckAnswer(typed);
     if (!right) {
         StringGridAnswer.SetCells(0, AnswerRow());
+        // Each wrong form is marked, and the right one under it.
+        for (int col = 1; col < RowColumns; ++col) {
+            QuizzStringGrid.SetCellMarked(col, QuestionRow, wrong[static_cast<std::size_t>(col)]);
+            StringGridAnswer.SetCellMarked(col, 0, wrong[static_cast<std::size_t>(col)]);
+        }
         StringGridAnswer.Show();
     }
     Cadre.Show();
     Status.SetCaption(right ? "CORRECT" : " ERREUR");
-    // SUIVANT takes the focus, so a screen reader says the verdict and the score with it; it
-    // takes it before VALIDER hides, so that the focus goes nowhere else on the way.
-    Suivant.SetAccessibleDescription(Text(right ? "CORRECT" : "ERREUR") + ", " +
-                                     std::to_string(Correct) + " sur " + std::to_string(Asked));
+    // SUIVANT takes the focus, so a screen reader says the verdict and the score with it, and
+    // after a mistake the wrong columns' right forms; it takes it before VALIDER hides, so that
+    // the focus goes nowhere else on the way.
+    Suivant.SetAccessibleDescription(
+        SpokenVerdict(RowOf(QuizzStringGrid.Cells(0)), typed, AnswerRow(), wrong, Correct, Asked));
     Suivant.SetCaption("SUIVANT");
     Suivant.Show();
     Suivant.SetFocus();

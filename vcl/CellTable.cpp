@@ -14,6 +14,7 @@ CellTable::CellTable(int colCount, int rowCount, int fixedRows, int fixedCols)
 void CellTable::SetRowCount(int newRowCount) {
     rowCount = newRowCount;
     texts.resize(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount));
+    marks.resize(texts.size());
 }
 
 bool CellTable::Inside(int col, int row) const {
@@ -84,4 +85,16 @@ bool CellTable::SetRowDescription(int row, const Text& description) {
 const Text& CellTable::Description(int col, int row) const {
     const auto found = rowDescriptions.find(row);
     return col == fixedCols && found != rowDescriptions.end() ? found->second : hint;
+}
+
+bool CellTable::SetMarked(int col, int row, bool marked) {
+    if (!Inside(col, row) || marks[At(col, row)] == marked) {
+        return false;
+    }
+    marks[At(col, row)] = marked;
+    return true;
+}
+
+bool CellTable::Marked(int col, int row) const {
+    return Inside(col, row) && marks[At(col, row)];
 }

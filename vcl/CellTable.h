@@ -50,6 +50,11 @@ public:
     bool SetRowDescription(int row, const Text& description);
     const Text& Description(int col, int row) const;
 
+    /// Marks a cell so that it stands out (a wrong answer, the right form under it), or takes its
+    /// mark away; true when that changed it (never outside the grid).
+    bool SetMarked(int col, int row, bool marked);
+    bool Marked(int col, int row) const;
+
 private:
     bool Inside(int col, int row) const;
     std::size_t At(int col, int row) const;
@@ -60,6 +65,8 @@ private:
     int rowCount = 0;
     /// Row after row, `colCount` texts each.
     std::vector<Text> texts;
+    /// Like `texts`, one flag per cell.
+    std::vector<bool> marks;
     std::vector<Text> columnNames;
     Text hint;
     std::map<int, Text> rowDescriptions;

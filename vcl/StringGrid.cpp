@@ -16,6 +16,10 @@ std::vector<Text> TStringGrid::Cells(int row) const {
     return cells->Row(row);
 }
 
+bool TStringGrid::CellMarked(int col, int row) const {
+    return cells->Marked(col, row);
+}
+
 int TStringGrid::ColCount() const {
     return cells->ColCount();
 }

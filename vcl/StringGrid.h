@@ -34,6 +34,12 @@ public:
     /// The texts of row `row`, from column 0.
     std::vector<Text> Cells(int row) const;
 
+    /// Marks cell (column, row) so that it stands out, or takes its mark away: its text bold, on a
+    /// tint of the highlight, between two bars (vcl/MarkedCell.h), in the colours of the theme
+    /// of the moment. Its text and its editor's stay as they are.
+    void SetCellMarked(int col, int row, bool marked);
+    bool CellMarked(int col, int row) const;
+
     int ColCount() const;
     int RowCount() const;
     void SetRowCount(int rowCount);

@@ -80,6 +80,18 @@ wine_start() {
     wine cmd /c exit >>"$WINE_LOG_DIR/wineboot.log" 2>&1
 }
 
+# Ends wine in the prefix and starts it again, its services up as wine_start leaves them, so that
+# what wine reads only as it starts (the system colours of "Control Panel\Colors") takes effect.
+wine_restart() {
+    wineserver -k 2>/dev/null || true
+    wine_wait_until 10 bash -c "! kill -0 $WINE_SERVER_PID 2>/dev/null" || return 1
+    wait "$WINE_SERVER_PID" 2>/dev/null || true
+    wineserver -f -p >>"$WINE_LOG_DIR/wineserver.log" 2>&1 &
+    WINE_SERVER_PID=$!
+    wine_wait_until 10 wine_server_listens || return 1
+    wine cmd /c exit >>"$WINE_LOG_DIR/wineboot.log" 2>&1
+}
+
 # Ends every wine process of the prefix, then the Xvfb if it was started here, and removes both
 # folders, leaving the environment as it was; harmless when called again or before wine_start.
 wine_stop() {

@@ -4,10 +4,12 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/Loader.h"
+#include "tests/quiz/WrongColumnCases.h"
 #include "tests/support/NamedCases.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -470,6 +472,7 @@ TEST_P(CheckTest, JudgesTheTypedFormsByteForByte) {
     QuizEngine& engine = rig.engine;
     engine.CurrentVerb = GetParam().slot;
     engine.Remaining = 3;
+    EXPECT_EQ(engine.WrongColumns(GetParam().typed).none(), GetParam().right);
     EXPECT_EQ(engine.CheckAnswer(GetParam().typed), GetParam().right);
     EXPECT_EQ(engine.Correct, GetParam().right ? 1 : 0);
     EXPECT_EQ(engine.Remaining, 2);
@@ -515,6 +518,38 @@ INSTANTIATE_TEST_SUITE_P(
             "AnotherMeaningStartingLikeIt", Do, {"faire", "bid", "bid", "", "bid", ""}, false},
         CheckCase{"FaireForFaireUneOffre", Bid, {"", "do", "did", "", "done", ""}, false}),
     testcases::CaseName);
+
+class WrongColumnsTest : public testing::TestWithParam<wrongcolumns::WrongColumnCase> {};
+
+TEST_P(WrongColumnsTest, FindsTheColumnsThatMakeTheAnswerWrong) {
+    QuizEngine engine;
+    engine.LoadVerbs(LoadCatalogue(ShippedCatalogue(), [](int) {}));
+    engine.Remaining = 1;
+    for (int slot = 1; slot <= engine.VerbCount; ++slot) {
+        if (engine.VerbTable[static_cast<std::size_t>(slot)][verb::Infinitive] ==
+            GetParam().infinitive) {
+            engine.CurrentVerb = slot;
+        }
+    }
+    ASSERT_NE(engine.CurrentVerb, 0) << "no verb " << GetParam().infinitive;
+    QuizRow typed{"ce que la grille montre"};
+    std::copy(GetParam().typed.begin(), GetParam().typed.end(), typed.begin() + 1);
+
+    const QuizColumns wrong = engine.WrongColumns(typed);
+
+    std::vector<int> wrongColumns;
+    for (std::size_t column = 0; column < wrong.size(); ++column) {
+        if (wrong[column]) {
+            wrongColumns.push_back(static_cast<int>(column));
+        }
+    }
+    EXPECT_EQ(wrongColumns, GetParam().wrong);
+    // The verdict is the columns' sum: wrong exactly when one column is.
+    EXPECT_EQ(engine.CheckAnswer(typed), GetParam().wrong.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedVerbs, WrongColumnsTest, testing::ValuesIn(wrongcolumns::Cases()),
+                         testcases::CaseName);
 
 TEST(CheckTest, AfterAWrongAnswerTheRowShowsTheDrawnVerb) {
     Rig rig(TellingVerbs());

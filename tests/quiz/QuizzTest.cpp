@@ -3,6 +3,7 @@
 
 #include "quiz/Emploi.h"
 #include "shell/Verbes.h"
+#include "tests/quiz/WrongColumnCases.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,47 @@ protected:
 
     std::vector<std::string> QuestionRow() const {
         return Row(Interrogation->QuizzStringGrid, TInterrogation::QuestionRow);
+    }
+
+    /// Opens a quiz of one question whose pool holds only the verb of `infinitive`, and shows it.
+    void AskOnly(const std::string& infinitive) {
+        StartQuiz("1", 3);
+        TInterrogation& quiz = *Interrogation;
+        int slot = 0;
+        for (int s = 1; s <= quiz.VerbCount; ++s) {
+            if (quiz.VerbTable[static_cast<std::size_t>(s)][1] == infinitive) {
+                slot = s;
+            }
+        }
+        ASSERT_NE(slot, 0) << "no verb " << infinitive;
+        quiz.Available.fill(0);
+        quiz.Available[static_cast<std::size_t>(slot)] = 1;
+        ClickOn(quiz.Suivant);
+        ASSERT_EQ(quiz.CurrentVerb, slot);
+    }
+
+    /// Makes each of the five cells read its form, as a user does: the whole cell selected, then
+    /// the form typed over it, then Tab to the next.
+    void ReplaceAnswer(const std::array<std::string, 5>& forms) {
+        for (const std::string& form : forms) {
+            Press(*Interrogation, Key::SelectAll);
+            Press(*Interrogation, Key::Backspace);
+            Type(*Interrogation, form);
+            if (&form != &forms.back()) {
+                Press(*Interrogation, Key::Tab);
+            }
+        }
+    }
+
+    /// The columns of a row drawn marked.
+    static std::vector<int> MarkedColumns(const TStringGrid& grid, int row) {
+        std::vector<int> marked;
+        for (int c = 0; c < 6; ++c) {
+            if (ShownMarked(grid, c, row)) {
+                marked.push_back(c);
+            }
+        }
+        return marked;
     }
 
     ModalDriver driver;
@@ -165,6 +208,67 @@ TEST_F(QuizzTest, NATypedInEveryColumnIsWrongAndRevealsTheForms) {
     EXPECT_TRUE(quiz.StringGridAnswer.Visible());
     EXPECT_EQ(Row(quiz.StringGridAnswer, 0),
               std::vector<std::string>(verb.begin(), verb.begin() + 6));
+}
+
+class MarkedColumnsTest : public QuizzTest,
+                          public testing::WithParamInterface<wrongcolumns::WrongColumnCase> {};
+
+TEST_P(MarkedColumnsTest, AfterValiderTheWrongColumnsAndTheirRightFormsAreMarked) {
+    AskOnly(GetParam().infinitive);
+    TInterrogation& quiz = *Interrogation;
+    ReplaceAnswer(GetParam().typed);
+    ClickOn(quiz.Valider);
+
+    const bool right = GetParam().wrong.empty();
+    EXPECT_EQ(quiz.Status.Caption(), right ? "CORRECT" : " ERREUR");
+    EXPECT_EQ(MarkedColumns(quiz.QuizzStringGrid, TInterrogation::QuestionRow), GetParam().wrong);
+    EXPECT_EQ(MarkedColumns(quiz.StringGridAnswer, 0), GetParam().wrong);
+    // The cells keep what was typed.
+    std::vector<std::string> typed = {
+        quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)][0]};
+    typed.insert(typed.end(), GetParam().typed.begin(), GetParam().typed.end());
+    EXPECT_EQ(QuestionRow(), typed);
+    for (int c = 1; c < 6; ++c) {
+        const auto editor = CellEditor(quiz.QuizzStringGrid, c, TInterrogation::QuestionRow);
+        ASSERT_TRUE(editor.has_value());
+        EXPECT_EQ(editor->Shown, GetParam().typed[static_cast<std::size_t>(c - 1)]);
+    }
+
+    // SUIVANT takes the marks away, here with the quiz's end.
+    ClickOn(quiz.Suivant);
+    EXPECT_EQ(MarkedColumns(quiz.QuizzStringGrid, TInterrogation::QuestionRow), std::vector<int>{});
+    EXPECT_EQ(MarkedColumns(quiz.StringGridAnswer, 0), std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedVerbs, MarkedColumnsTest, testing::ValuesIn(wrongcolumns::Cases()),
+                         testcases::CaseName);
+
+TEST_F(QuizzTest, ANewQuizOrTheNextVerbTakesTheMarksAway) {
+    AskOnly("go");
+    TInterrogation& quiz = *Interrogation;
+    ReplaceAnswer({"go", "Went", "", "", ""});
+    ClickOn(quiz.Valider);
+    ASSERT_EQ(MarkedColumns(quiz.QuizzStringGrid, TInterrogation::QuestionRow),
+              (std::vector<int>{2, 4}));
+
+    // A new quiz, started while the marks show.
+    StartQuiz("2");
+    EXPECT_EQ(MarkedColumns(quiz.QuizzStringGrid, TInterrogation::QuestionRow), std::vector<int>{});
+    EXPECT_EQ(MarkedColumns(quiz.StringGridAnswer, 0), std::vector<int>{});
+
+    // The next verb of a quiz, and ClearAnswer itself.
+    ClickOn(quiz.Suivant);
+    ReplaceAnswer({"x", "x", "x", "x", "x"});
+    ClickOn(quiz.Valider);
+    ASSERT_EQ(MarkedColumns(quiz.QuizzStringGrid, TInterrogation::QuestionRow),
+              (std::vector<int>{1, 2, 3, 4, 5}));
+    ClickOn(quiz.Suivant);
+    EXPECT_EQ(MarkedColumns(quiz.QuizzStringGrid, TInterrogation::QuestionRow), std::vector<int>{});
+    ReplaceAnswer({"x", "x", "x", "x", "x"});
+    ClickOn(quiz.Valider);
+    quiz.ClearAnswer();
+    EXPECT_EQ(MarkedColumns(quiz.QuizzStringGrid, TInterrogation::QuestionRow), std::vector<int>{});
+    EXPECT_EQ(MarkedColumns(quiz.StringGridAnswer, 0), std::vector<int>{});
 }
 
 TEST_F(QuizzTest, EnterValidatesTheAnswerThenBringsTheNextVerb) {

@@ -52,5 +52,9 @@ struct EditorContent {
 /// The editor of cell (`col`, `row`) of an editing grid; none when the cell has no editor.
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row);
 
+/// Whether cell (`col`, `row`) is drawn marked, as its editor shows it when it has one: bold, on
+/// another background than the other cells'.
+bool ShownMarked(const TStringGrid& grid, int col, int row);
+
 /// The line (a paragraph, as TRichEdit counts them) at the top of what `box` shows.
 int TopShownLine(const TRichEdit& box);

@@ -1,6 +1,9 @@
 // How a string grid draws its cells: background, text, selection, focus frame and grid lines.
 #include "vcl/qt/CellPainter.h"
 
+#include "vcl/MarkedCell.h"
+#include "vcl/qt/GridCells.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
@@ -19,6 +22,10 @@ QStyle* StyleOf(const QStyleOptionViewItem& option) {
     return option.widget != nullptr ? option.widget->style() : QApplication::style();
 }
 
+bool IsMarked(const QModelIndex& index) {
+    return index.data(GridCells::MarkedRole).toBool();
+}
+
 /// A cell holding an editor shows the editor, not a text of its own.
 bool HasEditor(const QStyleOptionViewItem& option, const QModelIndex& index) {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
@@ -34,27 +41,13 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& full,
                         const QModelIndex& index) const {
     QStyleOptionViewItem option = full;
     option.rect = Inside(full.rect);
-    const bool selected = option.state & QStyle::State_Selected;
-    const bool fixed = index.column() < fixedCols;
     const QPalette::ColorGroup group =
         option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
-    if (selected) {
-        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-    } else if (fixed) {
-        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Button));
-    }
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText
-                                                : fixed  ? QPalette::ButtonText
-                                                         : QPalette::Text));
-    if (!HasEditor(option, index)) {
-        const QStaticText& text = LaidOut(index.data(Qt::DisplayRole).toString(), option.font);
-        // Where Qt's own drawing puts the text, its rounding included.
-        const int textTop =
-            option.rect.top() + (option.rect.height() - qRound(text.size().height()) + 1) / 2;
-        painter->save();
-        painter->setClipRect(option.rect);
-        painter->drawStaticText(option.rect.left() + TextMargin, textTop, text);
-        painter->restore();
+    const bool selected = option.state & QStyle::State_Selected;
+    if (IsMarked(index)) {
+        PaintMarked(painter, option, index, group);
+    } else {
+        PaintPlain(painter, option, index, group);
     }
     if (option.state & QStyle::State_HasFocus) {
         // The frame Qt's own drawing asks of the style for the current cell.
@@ -73,10 +66,70 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& full,
     painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), GridLine), line);
 }
 
+void CellPainter::PaintPlain(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index, QPalette::ColorGroup group) const {
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool fixed = index.column() < fixedCols;
+    if (selected) {
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    } else if (fixed) {
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Button));
+    }
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText
+                                                : fixed  ? QPalette::ButtonText
+                                                         : QPalette::Text));
+    if (!HasEditor(option, index)) {
+        const QStaticText& text = LaidOut(index.data(Qt::DisplayRole).toString(), option.font);
+        // Where Qt's own drawing puts the text, its rounding included.
+        const int textTop =
+            option.rect.top() + (option.rect.height() - qRound(text.size().height()) + 1) / 2;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->drawStaticText(option.rect.left() + TextMargin, textTop, text);
+        painter->restore();
+    }
+}
+
+void CellPainter::PaintMarked(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index, QPalette::ColorGroup group) const {
+    const QPalette& palette = option.palette;
+    painter->fillRect(option.rect, palette.color(group, QPalette::Text));
+    const QRect inside = MarkedInside(option.rect);
+    painter->fillRect(inside, MarkTint(palette, group));
+    if (!HasEditor(option, index)) {
+        QFont bold = option.font;
+        bold.setBold(true);
+        painter->save();
+        painter->setFont(bold);
+        painter->setPen(palette.color(group, QPalette::Text));
+        painter->setClipRect(inside);
+        painter->drawText(inside.adjusted(TextMargin, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+}
+
+QRect CellPainter::MarkedInside(const QRect& inside) {
+    return inside.adjusted(0, markedcell::BarHeight, 0, -markedcell::BarHeight);
+}
+
+QColor CellPainter::MarkTint(const QPalette& palette, QPalette::ColorGroup group) {
+    const QColor base = palette.color(group, QPalette::Base);
+    const QColor highlight = palette.color(group, QPalette::Highlight);
+    const markedcell::Rgb tint =
+        markedcell::Tint({base.red(), base.green(), base.blue()},
+                         {highlight.red(), highlight.green(), highlight.blue()});
+    return QColor(tint.Red, tint.Green, tint.Blue);
+}
+
 void CellPainter::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& full,
                                        const QModelIndex& index) const {
     QStyleOptionViewItem option = full;
     option.rect = Inside(full.rect);
+    if (IsMarked(index)) {
+        option.rect = MarkedInside(option.rect);
+    }
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
 }
 

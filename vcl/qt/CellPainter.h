@@ -3,16 +3,18 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPalette>
 #include <QStaticText>
 #include <QString>
 #include <QStyledItemDelegate>
 
 /// Draws a cell as a grid cell: its background (the button face in a fixed column), its text
 /// left-aligned and clipped at the cell's edge, the selection's colours, the focus frame, and its
-/// grid lines, all in the colours of the palette of the moment. Qt's own drawing lays each text
-/// out twice and works out how to elide it, and draws grid lines pixel by pixel: for the course
-/// table's screenful, that took most of a millisecond. Here the texts are kept laid out, so a
-/// redraw only paints, and the lines are filled rectangles.
+/// grid lines, all in the colours of the palette of the moment; a marked cell as
+/// vcl/MarkedCell.h tells. Qt's own drawing lays
+/// each text out twice and works out how to elide it, and draws grid lines pixel by pixel: for the
+/// course table's screenful, that took most of a millisecond. Here the texts are kept laid out, so
+/// a redraw only paints, and the lines are filled rectangles.
 class CellPainter : public QStyledItemDelegate {
 public:
     /// Columns before `fixedCols` are drawn in the colours of a button, like the title row.
@@ -30,7 +32,15 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& full,
                               const QModelIndex& index) const override;
 
+    /// A marked cell's area between its bars, and the background there.
+    static QRect MarkedInside(const QRect& inside);
+    static QColor MarkTint(const QPalette& palette, QPalette::ColorGroup group);
+
 private:
+    void PaintPlain(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                    QPalette::ColorGroup group) const;
+    void PaintMarked(QPainter* painter, const QStyleOptionViewItem& option,
+                     const QModelIndex& index, QPalette::ColorGroup group) const;
     const QStaticText& LaidOut(const QString& text, const QFont& font) const;
 
     const int fixedCols;

@@ -53,6 +53,15 @@ void GridCells::SetRowDescription(int row, const Text& description) {
     }
 }
 
+bool GridCells::SetMarked(int col, int row, bool marked) {
+    if (row < table.FixedRows() || !table.SetMarked(col, row, marked)) {
+        return false;
+    }
+    const QModelIndex cell = index(row - table.FixedRows(), col);
+    emit dataChanged(cell, cell, {MarkedRole});
+    return true;
+}
+
 void GridCells::DescriptionsChanged(int firstRow, int lastRow) {
     if (firstRow <= lastRow && table.FixedCols() < table.ColCount()) {
         emit dataChanged(index(firstRow - table.FixedRows(), table.FixedCols()),
@@ -76,6 +85,9 @@ QVariant GridCells::data(const QModelIndex& index, int role) const {
     const int row = index.row() + table.FixedRows();
     if (role == Qt::DisplayRole) {
         return ToQString(table.Cell(index.column(), row));
+    }
+    if (role == MarkedRole) {
+        return table.Marked(index.column(), row);
     }
     if (role == Qt::AccessibleDescriptionRole && index.column() >= table.FixedCols() &&
         !table.Description(index.column(), row).empty()) {

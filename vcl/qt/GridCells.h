@@ -15,6 +15,9 @@ class GridCells : public QAbstractTableModel {
 public:
     GridCells(int colCount, int rowCount, int fixedRows, int fixedCols, QObject* parent);
 
+    /// The data role that tells whether a cell is marked (a bool).
+    static constexpr int MarkedRole = Qt::UserRole;
+
     /// The texts, read from here; they change through the model, which tells the view.
     const CellTable& Table() const { return table; }
     /// Keeps the rows that stay; new rows are empty.
@@ -26,6 +29,8 @@ public:
     void SetColumnName(int col, const Text& name);
     void SetHint(const Text& hint);
     void SetRowDescription(int row, const Text& description);
+    /// True when that changed the cell's mark.
+    bool SetMarked(int col, int row, bool marked);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -3,6 +3,7 @@
 #include "vcl/qt/GridView.h"
 
 #include "vcl/qt/CellPainter.h"
+#include "vcl/qt/GridCells.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -70,6 +71,73 @@ void GridView::DescribeEditors() {
             }
         }
     }
+}
+
+void GridView::ShowMarks() {
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        for (int col = 0; col < model()->columnCount(); ++col) {
+            ShowMark(col, row);
+        }
+    }
+}
+
+void GridView::ShowMark(int col, int row) {
+    const QModelIndex index = model()->index(row, col);
+    QLineEdit* editor = Editor(col, row);
+    if (editor == nullptr) {
+        viewport()->update(visualRect(index));
+        return;
+    }
+    if (index.data(GridCells::MarkedRole).toBool()) {
+        const QPalette& shown = palette();
+        QPalette marked = shown;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            marked.setColor(group, QPalette::Base, CellPainter::MarkTint(shown, group));
+        }
+        editor->setPalette(marked);
+        QFont bold;
+        bold.setBold(true);
+        editor->setFont(bold);
+    } else {
+        // Back to what the view gives every editor.
+        editor->setPalette(QPalette());
+        editor->setFont(QFont());
+    }
+    // A marked editor stands between its cell's bars.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    itemDelegateForIndex(index)->updateEditorGeometry(editor, option, index);
+    viewport()->update(visualRect(index));
+}
+
+void GridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // The marked editors' colours are set, not inherited: they follow a new desktop palette here.
+    if (event->type() == QEvent::PaletteChange) {
+        ShowMarks();
+    }
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // A cell with an editor is heard through the editor, which takes the focus as the cell becomes
+    // the current one: the table's own focus event for the cell, just before, had a screen reader
+    // say its text twice, the second time cut short by the editor's.
+    if (indexWidget(current) != nullptr) {
+        QAbstractItemView::currentChanged(current, previous);
+        return;
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    // Nor is the selection of a cell under an editor, which shows none, told to a screen reader.
+    if (indexWidget(selected.indexes().value(0)) != nullptr ||
+        indexWidget(deselected.indexes().value(0)) != nullptr) {
+        QAbstractItemView::selectionChanged(selected, deselected);
+        return;
+    }
+    QTableView::selectionChanged(selected, deselected);
 }
 
 void GridView::SetCurrentCell(int row, int col) {

@@ -26,6 +26,11 @@ public:
     /// Gives each line edit the name and the description that its cell has for assistive
     /// technology, which reads a focused editor, not the cell under it.
     void DescribeEditors();
+    /// Draws the marked cells' line edits as the cells are drawn (vcl/MarkedCell.h), in the
+    /// palette of the moment, and the others as usual.
+    void ShowMarks();
+    /// The same for one cell.
+    void ShowMark(int col, int row);
 
     /// The current cell; -1 when there is none.
     int CurrentRow() const { return currentIndex().row(); }
@@ -41,6 +46,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

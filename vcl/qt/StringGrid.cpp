@@ -90,6 +90,12 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
     }
 }
 
+void TStringGrid::SetCellMarked(int col, int row, bool marked) {
+    if (Model(view).SetMarked(col, row, marked)) {
+        view->ShowMark(col, row - options.FixedRows);
+    }
+}
+
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
     TControl::SetHint(hint, showHint);
     Model(view).SetHint(showHint ? hint : Text());

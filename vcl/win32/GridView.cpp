@@ -143,9 +143,12 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SETFONT:
             font = wParam != 0 ? reinterpret_cast<HFONT>(wParam) : FormFont();
+            boldFont.reset();
             editorTextHeight = 0;
             for (HWND editor : editors) {
-                SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                const auto cell = EditorCell(editor);
+                SendMessageW(editor, WM_SETFONT,
+                             reinterpret_cast<WPARAM>(CellFont(cell->col, cell->row)), FALSE);
             }
             PlaceEditors();
             if (LOWORD(lParam) != 0) {
@@ -213,6 +216,8 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_VSCROLL:
             VerticalScroll(LOWORD(wParam));
             return 0;
+        case WM_CTLCOLOREDIT:
+            return EditorColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
         case WM_NOTIFY:
             if (toolTip && toolTip->Answer(lParam)) {
                 return 0;
@@ -252,7 +257,9 @@ void GridView::Paint(HDC dc, const RECT& client) const {
                                 .fixed = col < options.FixedCols,
                                 .selected = Selected(col, row),
                                 .focusFrame = focused && col == current.col && row == current.row,
-                                .hasEditor = Editor(col, row) != nullptr};
+                                .hasEditor = Editor(col, row) != nullptr,
+                                .marked = cells.Marked(col, row)};
+            SelectObject(dc, CellFont(col, row));
             CellPainter::Paint(dc, cell, ToWide(cells.Cell(col, row)), look);
         }
     };
@@ -317,7 +324,9 @@ int GridView::EditorTextHeight() const {
 }
 
 RECT GridView::EditorRect(int col, int row) const {
-    RECT inside = CellPainter::Inside(CellRect(col, row));
+    // A marked cell's edit box stands inside its frame.
+    RECT inside = cells.Marked(col, row) ? CellPainter::InsideMark(CellRect(col, row))
+                                         : CellPainter::Inside(CellRect(col, row));
     // A one-line edit box writes at its top: as high as its text and centred in the cell, it
     // shows the text where the cell would.
     const int height = std::min<int>(EditorTextHeight(), inside.bottom - inside.top);
@@ -715,7 +724,7 @@ void GridView::AddEditors(int fromRow) {
                                 WS_CHILD | shown | WS_TABSTOP | ES_AUTOHSCROLL, place.left,
                                 place.top, place.right - place.left, place.bottom - place.top,
                                 window, nullptr, GetModuleHandleW(nullptr), nullptr);
-            SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(CellFont(col, row)), FALSE);
             // What a cell holds at most, as with Qt, whatever the system's default (wine's is
             // less).
             SendMessageW(editor, EM_LIMITTEXT, EditorMaxLength, 0);
@@ -779,6 +788,47 @@ void GridView::SetColumnName(int col, const Text& name) {
 void GridView::SetRowDescription(int row, const Text& description) {
     cells.SetRowDescription(row, description);
     DescribeEditors(row);
+}
+
+void GridView::SetMarked(int col, int row, bool marked) {
+    if (!cells.SetMarked(col, row, marked)) {
+        return;
+    }
+    if (const HWND editor = Editor(col, row)) {
+        SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(CellFont(col, row)), FALSE);
+        PlaceEditors();
+        InvalidateRect(editor, nullptr, TRUE);
+    }
+    Redraw();
+}
+
+LRESULT GridView::EditorColours(HWND editor, HDC dc) const {
+    const auto cell = EditorCell(editor);
+    if (!cell || !cells.Marked(cell->col, cell->row)) {
+        return DefWindowProcW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(editor));
+    }
+    const COLORREF tint = CellPainter::MarkTint();
+    if (!markBrush || markBrushColour != tint) {
+        markBrush.reset(CreateSolidBrush(tint));
+        markBrushColour = tint;
+    }
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, tint);
+    return reinterpret_cast<LRESULT>(markBrush.get());
+}
+
+HFONT GridView::CellFont(int col, int row) const {
+    if (!cells.Marked(col, row)) {
+        return font;
+    }
+    if (!boldFont) {
+        LOGFONTW bold{};
+        GetObjectW(font, sizeof bold, &bold);
+        bold.lfWeight = FW_BOLD;
+        boldFont.reset(CreateFontIndirectW(&bold));
+    }
+    return boldFont.get();
 }
 
 int GridView::ColWidth(int col) const {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class TForm;
@@ -39,6 +40,9 @@ public:
     void SetHint(const Text& hint, bool showHint);
     void SetColumnName(int col, const Text& name);
     void SetRowDescription(int row, const Text& description);
+    /// Marks a cell, or takes its mark away, and shows it (its edit box bold, in the highlight's
+    /// colours, inside the cell's frame).
+    void SetMarked(int col, int row, bool marked);
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
@@ -62,6 +66,8 @@ public:
     /// The edit boxes, row by row; none in a grid without editing, nor before its form first
     /// shows.
     std::vector<HWND> Editors() const;
+    /// How an edit box is coloured, as WM_CTLCOLOREDIT asks the grid (for the tests' readers too).
+    LRESULT EditorColours(HWND editor, HDC dc) const;
     /// The edit box of a cell, or null.
     HWND Editor(int col, int row) const;
     /// Puts edit boxes in the editable cells of the rows from `fromRow` on, once the grid's form
@@ -120,6 +126,8 @@ private:
     void DescribeEditors(int onlyRow = -1, int onlyCol = -1);
     void DescribeEditor(HWND editor, int col, int row);
     int EditorIndex(int col, int row) const;
+    /// The grid's font, or its bold face for a marked cell.
+    HFONT CellFont(int col, int row) const;
     std::optional<CellPlace> EditorCell(HWND editor) const;
 
     /// The whole text of the cell of `editor`, or of `part` of the grid, when it is cut; else the
@@ -138,6 +146,14 @@ private:
     CellTable cells;
     std::vector<int> colWidths;
     HFONT font;
+    /// The bold face of `font`, made when a cell is first marked, and again for a new font.
+    struct ObjectDeleter {
+        void operator()(HGDIOBJ object) const { DeleteObject(object); }
+    };
+    mutable std::unique_ptr<std::remove_pointer_t<HFONT>, ObjectDeleter> boldFont;
+    /// The brush of a marked cell's edit box, made again when the system's colours change it.
+    mutable std::unique_ptr<std::remove_pointer_t<HBRUSH>, ObjectDeleter> markBrush;
+    mutable COLORREF markBrushColour = 0;
     /// Rows scrolled out above the first one shown below the fixed row.
     int top = 0;
     CellPlace current;

@@ -28,6 +28,10 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
     view->SetCells(row, firstCol, texts);
 }
 
+void TStringGrid::SetCellMarked(int col, int row, bool marked) {
+    view->SetMarked(col, row, marked);
+}
+
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
     // The grid shows the hint in its own tooltip, over its cells and its edit boxes alike.
     TControl::SetHint(hint, false);

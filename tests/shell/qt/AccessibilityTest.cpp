@@ -268,8 +268,11 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
                                   "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
     TypeAnswer(false);
     Press(quiz, Key::Enter);
-    EXPECT_EQ(Focused(), (Reading{QA::Button, "SUIVANT", "ERREUR, 1 sur 2"}));
     const VerbRecord& second = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
+    EXPECT_EQ(Focused(),
+              (Reading{QA::Button, "SUIVANT",
+                       "ERREUR, 1 sur 2. infinitif : " + second[1] + " (et non wrong)."}))
+        << "with the verdict and the score, the wrong column and its right form";
     EXPECT_EQ(ExploredRow(quiz.StringGridAnswer, 0),
               std::vector<std::string>(second.begin(), second.begin() + 6))
         << "the revealed row is read by exploring its table";

@@ -6,6 +6,7 @@
 #include "shell/Info.h"
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
 #include "tests/support/WhatIsShown.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -36,6 +38,17 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::ToolTipBase, QColor(70, 68, 40));
     dark.setColor(QPalette::ToolTipText, QColor(250, 249, 220));
     return dark;
+}
+
+/// A high-contrast theme: white on black, the selection black on cyan.
+QPalette HighContrastPalette() {
+    QPalette contrast(Qt::white, Qt::black, Qt::white, Qt::black, Qt::white, Qt::white, Qt::white,
+                      Qt::black, Qt::black);
+    contrast.setColor(QPalette::Highlight, QColor(26, 235, 255));
+    contrast.setColor(QPalette::HighlightedText, Qt::black);
+    contrast.setColor(QPalette::Button, Qt::black);
+    contrast.setColor(QPalette::ButtonText, Qt::white);
+    return contrast;
 }
 
 /// The colour drawn at `at` in `widget`.
@@ -114,5 +127,87 @@ TEST_F(DesktopThemeTest, UnderAThemesOwnFontMessageBoxesKeepTheWindowsFont) {
         EXPECT_EQ(message.Font, DrawnFont(*Board)) << message.Text;
     }
 }
+
+struct MarkThemeCase {
+    std::string name;
+    std::function<QPalette()> palette;
+    bool switchedWhileMarked = false;  ///< the theme comes once the marks show
+};
+
+using testcases::PrintTo;
+
+/// A luminance from 0 to 1 that leaves the hue out, as a learner who tells no colours sees it.
+double Grey(const QColor& colour) {
+    return 0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+}
+
+/// The mean grey of a cell's area inside its grid lines.
+double MeanGrey(const QImage& image, const QRect& cell) {
+    double sum = 0;
+    int count = 0;
+    for (int y = cell.top(); y < cell.bottom(); ++y) {
+        for (int x = cell.left(); x < cell.right(); ++x) {
+            sum += Grey(image.pixelColor(x, y));
+            ++count;
+        }
+    }
+    return sum / count;
+}
+
+class MarkThemeTest : public DesktopThemeTest, public testing::WithParamInterface<MarkThemeCase> {};
+
+TEST_P(MarkThemeTest, AWrongColumnAndItsRightFormStandOutInGrey) {
+    if (!GetParam().switchedWhileMarked) {
+        QApplication::setPalette(GetParam().palette());
+    }
+    ModalDriver driver;
+    driver.Then([] {
+        ClickOn(ParametresQuizz->TroisiemeNiveau);
+        ParametresQuizz->NombreQuestions.SetText("1");
+        ClickOn(ParametresQuizz->Confirmer);
+    });
+    ClickOn(Board->Quizz);
+    TInterrogation& quiz = *Interrogation;
+    quiz.Available.fill(0);
+    quiz.Available[3] = 1;  // aller: go, went, gone
+    ClickOn(quiz.Suivant);
+    ASSERT_EQ(quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)][1], "go");
+    TypeIntoCell(quiz.QuizzStringGrid, 1, 1, "go");
+    TypeIntoCell(quiz.QuizzStringGrid, 2, 1, "Went");
+    TypeIntoCell(quiz.QuizzStringGrid, 4, 1, "gone");
+    ClickOn(quiz.Valider);
+    if (GetParam().switchedWhileMarked) {
+        QApplication::setPalette(GetParam().palette());
+    }
+    QApplication::processEvents();
+
+    for (const TStringGrid* grid : {&quiz.QuizzStringGrid, &quiz.StringGridAnswer}) {
+        auto* view = static_cast<QTableView*>(grid->Widget());
+        const QImage drawn = view->viewport()->grab().toImage();
+        const auto cellRect = [view](int col) {
+            // Less the grid lines at the right and bottom edges.
+            return view->visualRect(view->model()->index(0, col)).adjusted(0, 0, -1, -1);
+        };
+        const QRect right = cellRect(1);  // "go", typed right
+        const QRect wrong = cellRect(2);  // "Went", where "went" is right
+        SCOPED_TRACE(grid == &quiz.QuizzStringGrid ? "question row" : "answer row");
+        // A whole cell reads darker or lighter than its neighbour.
+        EXPECT_GT(std::abs(MeanGrey(drawn, wrong) - MeanGrey(drawn, right)), 0.2);
+        // And its bars show, colours aside: against the cell beside it and against its inside.
+        const int middle = wrong.center().x();
+        const double bar = Grey(drawn.pixelColor(middle, wrong.top()));
+        EXPECT_GT(std::abs(bar - Grey(drawn.pixelColor(right.center().x(), right.top()))), 0.3);
+        EXPECT_GT(std::abs(bar - Grey(drawn.pixelColor(wrong.right() - 2, wrong.center().y()))),
+                  0.3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, MarkThemeTest,
+    testing::Values(MarkThemeCase{"Light", [] { return QApplication::palette(); }},
+                    MarkThemeCase{"Dark", DarkPalette},
+                    MarkThemeCase{"HighContrast", HighContrastPalette},
+                    MarkThemeCase{"DarkSwitchedOnWhileMarked", DarkPalette, true}),
+    testcases::CaseName);
 
 }  // namespace

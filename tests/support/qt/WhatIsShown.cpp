@@ -6,6 +6,7 @@
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
+#include "vcl/qt/GridCells.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -64,6 +65,18 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
         return std::nullopt;
     }
     return EditorContent{editor->text().toStdString(), editor->cursorPosition()};
+}
+
+bool ShownMarked(const TStringGrid& grid, int col, int row) {
+    const auto* view = static_cast<const QTableView*>(grid.Widget());
+    const QModelIndex index =
+        view->model()->index(row - (view->horizontalHeader()->isVisible() ? 1 : 0), col);
+    const auto* editor = qobject_cast<const QLineEdit*>(view->indexWidget(index));
+    if (editor == nullptr) {
+        return index.data(GridCells::MarkedRole).toBool();
+    }
+    return editor->font().bold() &&
+           editor->palette().color(QPalette::Base) != view->palette().color(QPalette::Base);
 }
 
 int TopShownLine(const TRichEdit& box) {

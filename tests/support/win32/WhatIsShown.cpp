@@ -83,6 +83,25 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
     return EditorContent{WindowText(editor), static_cast<int>(start)};
 }
 
+bool ShownMarked(const TStringGrid& grid, int col, int row) {
+    const GridView* view = GridView::Of(grid.Widget());
+    const HWND editor = view->Editor(col, row);
+    if (editor == nullptr) {
+        return view->Cells().Marked(col, row);
+    }
+    // What the edit box is given to draw with: its font and the grid's answer to WM_CTLCOLOREDIT.
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(editor, WM_GETFONT, 0, 0)), sizeof font, &font);
+    const HDC dc = GetDC(editor);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(grid.Widget(), WM_CTLCOLOREDIT,
+                                                             reinterpret_cast<WPARAM>(dc),
+                                                             reinterpret_cast<LPARAM>(editor)));
+    const bool tinted = brush != nullptr && brush != GetSysColorBrush(COLOR_WINDOW) &&
+                        GetBkColor(dc) != GetSysColor(COLOR_WINDOW);
+    ReleaseDC(editor, dc);
+    return font.lfWeight >= FW_BOLD && tinted;
+}
+
 int TopShownLine(const TRichEdit& box) {
     const HWND window = box.Widget();
     const auto firstShown = SendMessageW(window, EM_GETFIRSTVISIBLELINE, 0, 0);
