@@ -44,6 +44,23 @@ expect_answer_forms() {
     shown=$(IFS=:; echo "${forms[*]}")
     printf '%s\n' "${verb[@]:1}" | grep -qxF -- "$shown" ||
         fail "the answer table reads \"$shown\", the forms of no verb of \"${verb[0]}\""
+    ANSWER_FORMS=$shown
+}
+
+# Prints, a sentence a line, what SUIVANT says after an answer with only `typed` in its infinitive
+# cell: the verdict and `score`, then each wrong column with its right form, in the record's order
+# (the forms of ANSWER_FORMS; a column the verb has no form for holds " N/A", which is right).
+wrong_answer_sentences() {
+    local typed=$1 score=$2 forms column
+    local titles=(infinitif "prétérit 1" "prétérit 2" "part. passé 1" "part. passé 2")
+    IFS=: read -r -a forms <<<"$ANSWER_FORMS"
+    echo "ERREUR, $score."
+    echo "${titles[0]} : ${forms[0]} (et non $typed)."
+    for column in 1 2 3 4; do
+        if [[ -n ${forms[column]:-} ]]; then
+            echo "${titles[column]} : ${forms[column]}."
+        fi
+    done
 }
 
 x_start
@@ -127,9 +144,9 @@ press Return
 expect_verdict ERREUR
 infinitives=$(printf '%s\n' "${verb[@]:1}" | cut -d: -f1 | paste -sd '|')
 expect_text "^($infinitives)\$" "$quiz" "${answerInfinitive[@]}"
-expect_focus "push button | SUIVANT | ERREUR, 1 sur 2 | "
 expect_accessible "$quizTitle" "cell 0,0 in Quizz : bonne réponse | ${verb[0]} | "
 expect_answer_forms
+expect_focus "push button | SUIVANT | $(wrong_answer_sentences wrong "1 sur 2" | paste -sd ' ') | "
 expect_named_fields "$quizTitle"
 shot wrong-answer "$quiz"
 
@@ -234,11 +251,13 @@ step "Enter validates: SUIVANT is heard with the verdict and the score"
 press_heard Return
 expect_said "SUIVANT" "CORRECT, 1 sur 1"
 
-step "the second question is heard; a wrong answer is heard as an error, with the score"
+step "the second question is heard; a wrong answer is heard as an error, with the score and the wrong forms"
 hear_next_verb
 type_text wrong
 press_heard Return
-expect_said "SUIVANT" "ERREUR, 1 sur 2"
+expect_answer_forms
+mapfile -t sentences < <(wrong_answer_sentences wrong "1 sur 2")
+expect_said "SUIVANT" "${sentences[@]}"
 
 step "the third question is heard; the right answer is heard as right"
 hear_next_verb

@@ -29,9 +29,12 @@ orca_stop() {
     fi
     for pid in "$ORCA_PID" "$SPEECHD_PID" "$WM_PID"; do
         if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-            kill "$pid" 2>/dev/null || true
-            wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || kill -9 "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
+            # Its end reaped with the shell's errors silenced, so that no "Killed" is printed.
+            {
+                kill "$pid"
+                wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || kill -9 "$pid"
+                wait "$pid"
+            } 2>/dev/null || true
         fi
     done
     ORCA_PID="" SPEECHD_PID="" WM_PID=""
