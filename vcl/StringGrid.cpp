@@ -4,6 +4,8 @@
 #include "vcl/ApplicationHooks.h"
 #include "vcl/CellTable.h"
 
+#include <cstdlib>
+
 Text TStringGrid::Cell(int col, int row) const {
     return cells->Cell(col, row);
 }
@@ -21,6 +23,13 @@ int TStringGrid::ColCount() const {
 }
 int TStringGrid::RowCount() const {
     return cells->RowCount();
+}
+
+void TStringGrid::Wheel(int delta) {
+    const int notches = wheel.Turn(delta);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        WheelNotch(notches > 0);
+    }
 }
 
 void TStringGrid::WheelNotch(bool down) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "vcl/Control.h"
+#include "vcl/GridOptions.h"
+#include "vcl/GridRules.h"
 
 #include <functional>
 #include <span>
@@ -10,16 +12,6 @@
 
 class CellTable;
 class GridView;
-
-struct TGridOptions {
-    int ColCount = 5;
-    int RowCount = 5;
-    int FixedRows = 1;  ///< 0 or 1: the title row stays in place while the rows scroll
-    int FixedCols = 1;
-    int DefaultRowHeight = 24;
-    bool Editing = false;  ///< cells outside the fixed row and column take typing; Tab moves on
-    bool VerticalScrollBar = false;
-};
 
 class TStringGrid : public TControl {
 public:
@@ -73,10 +65,13 @@ public:
 
 private:
     void AddEditors(int fromViewRow);
+    /// The wheel turned by `delta`, answered notch by notch.
+    void Wheel(int delta);
     void WheelNotch(bool down);
 
     GridView* view;
     /// The texts, read from here; they change through the view, which shows each change.
     const CellTable* cells = nullptr;
     TGridOptions options;
+    gridrules::WheelNotches wheel;
 };

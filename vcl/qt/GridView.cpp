@@ -16,14 +16,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-namespace {
-
-constexpr int WheelNotchDelta = 120;
-/// Qt's own gap inside a line edit without a frame.
-constexpr int EditorTextMargin = 2;
-
-}  // namespace
-
 GridView::GridView(QWidget* parent) : QTableView(parent) {
     viewport()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
@@ -97,18 +89,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Wheel &&
         (watched == viewport() || watched == verticalScrollBar())) {
-        wheelRemainder += static_cast<QWheelEvent*>(event)->angleDelta().y();
-        while (wheelRemainder >= WheelNotchDelta) {
-            wheelRemainder -= WheelNotchDelta;
-            if (OnWheelNotch) {
-                OnWheelNotch(false);
-            }
-        }
-        while (wheelRemainder <= -WheelNotchDelta) {
-            wheelRemainder += WheelNotchDelta;
-            if (OnWheelNotch) {
-                OnWheelNotch(true);
-            }
+        if (OnWheel) {
+            OnWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         }
         return true;
     }
@@ -118,7 +100,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress && watched == viewport()) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        rowPressTime = OnARow(press) ? std::optional(press->timestamp()) : std::nullopt;
+        rowClicks.Press(OnARow(press), static_cast<std::uint32_t>(press->timestamp()));
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == viewport() && OnDoubleClick &&
         BothClicksOnARow(static_cast<QMouseEvent*>(event))) {
@@ -137,11 +119,13 @@ bool GridView::ShowCutText(const QHelpEvent* help) {
     const QRect cell = visualRect(index);
     const auto* editor = qobject_cast<const QLineEdit*>(indexWidget(index));
     const QString text = editor != nullptr ? editor->text() : index.data().toString();
-    const int room = editor != nullptr
-                         ? editor->contentsRect().width() - 2 * EditorTextMargin
-                         : cell.width() - CellPainter::GridLine - CellPainter::TextMargin;
+    // Qt's own gap inside a line edit without a frame is the grid's.
+    const int room =
+        editor != nullptr
+            ? gridrules::EditorTextRoom(editor->contentsRect().width(), gridrules::EditorTextMargin)
+            : gridrules::CellTextRoom(cell.width(), CellPainter::GridLine, CellPainter::TextMargin);
     const QFontMetrics metrics(editor != nullptr ? editor->font() : font());
-    if (metrics.horizontalAdvance(text) <= room) {
+    if (!gridrules::TextIsCut(metrics.horizontalAdvance(text), room)) {
         return false;
     }
     QToolTip::showText(help->globalPos(), text, viewport(), cell);
@@ -152,12 +136,8 @@ bool GridView::OnARow(const QMouseEvent* click) const {
     return indexAt(click->position().toPoint()).isValid();
 }
 
-/// Qt makes the second press of a double-click the double-click event itself, so the press before
-/// it is its first click, when that came in time: a double-click begun elsewhere (on COURS, whose
-/// first click opened this window under the pointer) is none of the grid's.
 bool GridView::BothClicksOnARow(const QMouseEvent* secondClick) const {
-    const auto interval =
-        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    return rowPressTime.has_value() && OnARow(secondClick) &&
-           secondClick->timestamp() - *rowPressTime <= interval;
+    return rowClicks.Counts(
+        OnARow(secondClick), static_cast<std::uint32_t>(secondClick->timestamp()),
+        static_cast<std::uint32_t>(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
 }

@@ -2,10 +2,11 @@
 // double-click on a row, Enter, and the tooltip that shows a cut text.
 #pragma once
 
+#include "vcl/GridRules.h"
+
 #include <QTableView>
 
 #include <functional>
-#include <optional>
 
 class QHelpEvent;
 class QKeyEvent;
@@ -32,8 +33,8 @@ public:
     int CurrentColumn() const { return currentIndex().column(); }
     void SetCurrentCell(int row, int col);
 
-    /// Called once per notch of the wheel, down or up, in place of scrolling.
-    std::function<void(bool down)> OnWheelNotch;
+    /// Called for each turn of the wheel, with its delta, in place of scrolling.
+    std::function<void(int delta)> OnWheel;
     /// Called for a double-click whose two clicks both land on a row.
     std::function<void()> OnDoubleClick;
     /// Called for Enter; true when it took the key.
@@ -48,7 +49,5 @@ private:
     bool OnARow(const QMouseEvent* click) const;
     bool BothClicksOnARow(const QMouseEvent* secondClick) const;
 
-    int wheelRemainder = 0;
-    /// When the viewport's last press landed on a row.
-    std::optional<quint64> rowPressTime;
+    gridrules::RowDoubleClick rowClicks;
 };

@@ -58,7 +58,7 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setFixedHeight(options.DefaultRowHeight + GridLine);
     view->horizontalHeader()->setVisible(options.FixedRows > 0);
-    view->OnWheelNotch = [this](bool down) { WheelNotch(down); };
+    view->OnWheel = [this](int delta) { Wheel(delta); };
     view->OnDoubleClick = [this] {
         if (OnDblClick) {
             RunHandler(OnDblClick);

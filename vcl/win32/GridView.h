@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vcl/CellTable.h"
+#include "vcl/GridRules.h"
 #include "vcl/StringGrid.h"
 #include "vcl/win32/GridToolTip.h"
 
@@ -43,8 +44,8 @@ public:
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
 
-    int Row() const { return current.row; }
-    int Col() const { return current.col; }
+    int Row() const { return cursor.Current().row; }
+    int Col() const { return cursor.Current().col; }
     /// Makes the cell current and the only one selected, and scrolls its row into view.
     void SetCurrentCell(int col, int row);
     /// Puts the keyboard focus in the current cell's edit box, when it has one and shows.
@@ -68,8 +69,8 @@ public:
     /// has shown; until then its rows have none, and the grid stands in its form's tab order.
     void AddEditors(int fromRow);
 
-    /// Called once per notch of the wheel, down or up.
-    std::function<void(bool down)> OnWheelNotch;
+    /// Called for each turn of the wheel, with its delta.
+    std::function<void(int delta)> OnWheel;
     /// Called for a double-click whose two clicks both land on a row.
     std::function<void()> OnDoubleClick;
     /// Whether Enter is the grid's to take (it then comes to OnEnterKey, not to a button).
@@ -77,33 +78,21 @@ public:
     std::function<void()> OnEnterKey;
 
 private:
-    struct CellPlace {
-        int col = 0;
-        int row = 0;
-    };
-
     GridView(HWND window, const TGridOptions& options);
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint(HDC dc, const RECT& client) const;
-    /// In logical pixels: a row's height, its grid line included, and the title row's.
-    int RowPitch() const;
-    int TitleHeight() const;
-    /// In physical pixels: the top of the `shown`-th row below the fixed row, and a column's left.
-    int RowTop(int shown) const;
-    int ColumnLeft(int col) const;
     RECT EditorRect(int col, int row) const;
     /// The cell under a point of the client area: a row's, or the title row's; none elsewhere.
-    std::optional<CellPlace> CellAt(int x, int y) const;
-    bool Selected(int col, int row) const;
+    std::optional<gridrules::CellPlace> CellAt(int x, int y) const;
     int LastTop() const;
     /// Shows the rows from `newTop` (counted below the fixed row), kept in range.
     void ScrollTo(int newTop);
     void ScrollIntoView(int row);
     /// Makes a cell current, the selection running to it from the anchor when `extend`, else
     /// from the cell itself.
-    void MoveTo(int col, int row, bool extend);
+    void MoveTo(gridrules::CellPlace cell, bool extend);
     /// Gives assistive technology the current cell as the grid's value.
     void TellCurrentCell();
     void Layout();
@@ -120,7 +109,7 @@ private:
     void DescribeEditors(int onlyRow = -1, int onlyCol = -1);
     void DescribeEditor(HWND editor, int col, int row);
     int EditorIndex(int col, int row) const;
-    std::optional<CellPlace> EditorCell(HWND editor) const;
+    std::optional<gridrules::CellPlace> EditorCell(HWND editor) const;
 
     /// The whole text of the cell of `editor`, or of `part` of the grid, when it is cut; else the
     /// hint, when shown.
@@ -130,26 +119,20 @@ private:
     void Press(int x, int y, bool doubleClick, bool extend);
     void KeyDown(WPARAM key);
     void Search(wchar_t typed);
-    void Wheel(int delta);
     void VerticalScroll(WORD request);
 
     HWND window;
     const TGridOptions options;
     CellTable cells;
-    std::vector<int> colWidths;
+    gridrules::GridLayout layout;
     HFONT font;
     /// Rows scrolled out above the first one shown below the fixed row.
     int top = 0;
-    CellPlace current;
-    CellPlace anchor;
-    bool hasSelection = false;
+    gridrules::GridCursor cursor;
     bool focused = false;
     bool dragging = false;
-    int wheelRemainder = 0;
-    std::wstring searched;
-    LONG searchTime = 0;
-    /// When the last press landed on a row.
-    std::optional<LONG> rowPressTime;
+    gridrules::TypeAhead typeAhead;
+    gridrules::RowDoubleClick rowClicks;
     /// Whether the grid's form has shown: the grid then has its edit boxes and tooltip.
     bool prepared = false;
     /// Row after row, one per editable column.

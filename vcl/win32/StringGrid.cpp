@@ -11,7 +11,7 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
       view(GridView::Of(Widget())),
       cells(&view->Cells()),
       options(gridOptions) {
-    view->OnWheelNotch = [this](bool down) { WheelNotch(down); };
+    view->OnWheel = [this](int delta) { Wheel(delta); };
     view->OnDoubleClick = [this] {
         if (OnDblClick) {
             RunHandler(OnDblClick);
