@@ -1,9 +1,11 @@
-// What a string grid does alike on every backend: reading its texts, and its answer to the wheel.
+// What a string grid does alike on every backend: reading its texts, keeping its setters to the
+// grid, and its answer to the wheel.
 #include "vcl/StringGrid.h"
 
 #include "vcl/ApplicationHooks.h"
 #include "vcl/CellTable.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 Text TStringGrid::Cell(int col, int row) const {
@@ -23,6 +25,30 @@ int TStringGrid::ColCount() const {
 }
 int TStringGrid::RowCount() const {
     return cells->RowCount();
+}
+
+void TStringGrid::SetRowCount(int rowCount) {
+    const int oldRows = RowCount();
+    // A grid keeps one row below its fixed row at least.
+    ResizeRows(std::max(rowCount, options.FixedRows + 1));
+    if (options.Editing && RowCount() > oldRows) {
+        AddEditors(oldRows);
+    }
+}
+
+void TStringGrid::SetRow(int row) {
+    if (row < options.FixedRows || row >= RowCount()) {
+        return;
+    }
+    MoveCurrentCell(Col(), row);
+}
+
+void TStringGrid::SetCol(int col) {
+    if (col < options.FixedCols || col >= ColCount()) {
+        return;
+    }
+    MoveCurrentCell(col, Row());
+    FocusCurrentEditor();
 }
 
 void TStringGrid::Wheel(int delta) {

@@ -64,7 +64,13 @@ public:
     std::vector<NativeWindow> TabWidgets() const override;
 
 private:
-    void AddEditors(int fromViewRow);
+    /// The backend's side of the setters, once they have kept to the grid: the rows' count, the
+    /// current cell made so and scrolled into view, the focus put into its editor, and editors put
+    /// in the editable cells of the rows from `fromRow` on.
+    void ResizeRows(int rowCount);
+    void MoveCurrentCell(int col, int row);
+    void FocusCurrentEditor();
+    void AddEditors(int fromRow);
     /// The wheel turned by `delta`, answered notch by notch.
     void Wheel(int delta);
     void WheelNotch(bool down);

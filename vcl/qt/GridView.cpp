@@ -16,27 +16,34 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-GridView::GridView(QWidget* parent) : QTableView(parent) {
+#include <algorithm>
+
+GridView::GridView(QWidget* parent, const TGridOptions& options)
+    : QTableView(parent), fixedRows(options.FixedRows), fixedCols(options.FixedCols) {
     viewport()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
 }
 
+QModelIndex GridView::IndexOf(int col, int row) const {
+    return model()->index(row - fixedRows, col);
+}
+
 void GridView::AddEditors(
-    int fromRow, int fromCol,
-    const std::function<void(int col, int row, const QString& text)>& onTyped) {
-    for (int row = fromRow; row < model()->rowCount(); ++row) {
-        for (int col = fromCol; col < model()->columnCount(); ++col) {
+    int fromRow, const std::function<void(int col, int row, const QString& text)>& onTyped) {
+    const int rowCount = model()->rowCount() + fixedRows;
+    for (int row = std::max(fromRow, fixedRows); row < rowCount; ++row) {
+        for (int col = fixedCols; col < model()->columnCount(); ++col) {
             auto* editor = new QLineEdit;
             editor->setFrame(false);
             editor->installEventFilter(this);
             connect(editor, &QLineEdit::textChanged,
                     [onTyped, col, row](const QString& text) { onTyped(col, row, text); });
-            setIndexWidget(model()->index(row, col), editor);
+            setIndexWidget(IndexOf(col, row), editor);
         }
     }
     QWidget* previous = nullptr;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        for (int col = fromCol; col < model()->columnCount(); ++col) {
+    for (int row = fixedRows; row < rowCount; ++row) {
+        for (int col = fixedCols; col < model()->columnCount(); ++col) {
             QWidget* editor = Editor(col, row);
             if (previous != nullptr) {
                 setTabOrder(previous, editor);
@@ -48,24 +55,32 @@ void GridView::AddEditors(
 }
 
 QLineEdit* GridView::Editor(int col, int row) const {
-    return qobject_cast<QLineEdit*>(indexWidget(model()->index(row, col)));
+    return qobject_cast<QLineEdit*>(indexWidget(IndexOf(col, row)));
 }
 
 void GridView::DescribeEditors() {
-    for (int row = 0; row < model()->rowCount(); ++row) {
+    for (int row = fixedRows; row < model()->rowCount() + fixedRows; ++row) {
         for (int col = 0; col < model()->columnCount(); ++col) {
             if (QLineEdit* editor = Editor(col, row)) {
                 editor->setAccessibleName(
                     model()->headerData(col, Qt::Horizontal, Qt::AccessibleTextRole).toString());
                 editor->setAccessibleDescription(
-                    model()->index(row, col).data(Qt::AccessibleDescriptionRole).toString());
+                    IndexOf(col, row).data(Qt::AccessibleDescriptionRole).toString());
             }
         }
     }
 }
 
-void GridView::SetCurrentCell(int row, int col) {
-    setCurrentIndex(model()->index(row, col));
+int GridView::Row() const {
+    return std::max(currentIndex().row(), 0) + fixedRows;
+}
+
+int GridView::Col() const {
+    return std::max(currentIndex().column(), fixedCols);
+}
+
+void GridView::SetCurrentCell(int col, int row) {
+    setCurrentIndex(IndexOf(col, row));
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -79,10 +94,10 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     // A click or Tab into a cell's editor makes that cell the current one.
     if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched) != nullptr) {
-        for (int row = 0; row < model()->rowCount(); ++row) {
+        for (int row = fixedRows; row < model()->rowCount() + fixedRows; ++row) {
             for (int col = 0; col < model()->columnCount(); ++col) {
-                if (indexWidget(model()->index(row, col)) == watched) {
-                    SetCurrentCell(row, col);
+                if (indexWidget(IndexOf(col, row)) == watched) {
+                    SetCurrentCell(col, row);
                 }
             }
         }

@@ -2,6 +2,7 @@
 // double-click on a row, Enter, and the tooltip that shows a cut text.
 #pragma once
 
+#include "vcl/GridOptions.h"
 #include "vcl/GridRules.h"
 
 #include <QTableView>
@@ -13,14 +14,15 @@ class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 
-/// Rows and columns here are the view's: the title row, when the grid has one, is the header.
+/// Rows and columns here are the grid's, (column, row): row 0 is the title row when the grid has
+/// one, which the view shows as its header, its own row r being the grid's r + FixedRows.
 class GridView : public QTableView {
 public:
-    explicit GridView(QWidget* parent);
+    GridView(QWidget* parent, const TGridOptions& options);
 
-    /// Puts a frameless line edit in each cell of the rows from `fromRow` on, from column
-    /// `fromCol`, each telling `onTyped` its new text; then makes Tab visit them all row by row.
-    void AddEditors(int fromRow, int fromCol,
+    /// Puts a frameless line edit in each cell of the rows from `fromRow` on, outside the fixed
+    /// column, each telling `onTyped` its new text; then makes Tab visit them all row by row.
+    void AddEditors(int fromRow,
                     const std::function<void(int col, int row, const QString& text)>& onTyped);
     /// The line edit of a cell, or null.
     QLineEdit* Editor(int col, int row) const;
@@ -28,10 +30,10 @@ public:
     /// technology, which reads a focused editor, not the cell under it.
     void DescribeEditors();
 
-    /// The current cell; -1 when there is none.
-    int CurrentRow() const { return currentIndex().row(); }
-    int CurrentColumn() const { return currentIndex().column(); }
-    void SetCurrentCell(int row, int col);
+    /// The current cell; the first outside the fixed row and column when there is none.
+    int Row() const;
+    int Col() const;
+    void SetCurrentCell(int col, int row);
 
     /// Called for each turn of the wheel, with its delta, in place of scrolling.
     std::function<void(int delta)> OnWheel;
@@ -45,9 +47,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The view's index of a grid's cell, invalid in the title row.
+    QModelIndex IndexOf(int col, int row) const;
     bool ShowCutText(const QHelpEvent* help);
     bool OnARow(const QMouseEvent* click) const;
     bool BothClicksOnARow(const QMouseEvent* secondClick) const;
 
+    const int fixedRows;
+    const int fixedCols;
     gridrules::RowDoubleClick rowClicks;
 };

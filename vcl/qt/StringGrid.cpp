@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int GridLine = CellPainter::GridLine;
@@ -28,7 +26,7 @@ GridCells& Model(const GridView* view) {
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
                          const TGridOptions& gridOptions)
-    : TControl(new GridView(owner.Widget()), left, top, width, height),
+    : TControl(new GridView(owner.Widget(), gridOptions), left, top, width, height),
       view(static_cast<GridView*>(Widget())),
       options(gridOptions) {
     auto* model = new GridCells(options.ColCount, options.RowCount, options.FixedRows,
@@ -73,7 +71,7 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     };
     if (options.Editing) {
         view->setFocusPolicy(Qt::NoFocus);
-        AddEditors(0);
+        AddEditors(options.FixedRows);
     }
 }
 
@@ -83,7 +81,7 @@ void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        if (QLineEdit* editor = view->Editor(firstCol + i, row - options.FixedRows)) {
+        if (QLineEdit* editor = view->Editor(firstCol + i, row)) {
             editor->setText(ToQString(texts[static_cast<std::size_t>(i)]));
             editor->setCursorPosition(0);
         }
@@ -106,21 +104,16 @@ void TStringGrid::SetRowAccessibleDescription(int row, const Text& description) 
     view->DescribeEditors();
 }
 
-void TStringGrid::SetRowCount(int rowCount) {
-    const int oldRows = view->model()->rowCount();
-    Model(view).SetRowCount(std::max(rowCount, options.FixedRows + 1));
-    if (options.Editing && view->model()->rowCount() > oldRows) {
-        AddEditors(oldRows);
-    }
+void TStringGrid::ResizeRows(int rowCount) {
+    Model(view).SetRowCount(rowCount);
 }
 
-void TStringGrid::AddEditors(int fromViewRow) {
+void TStringGrid::AddEditors(int fromRow) {
     // What is typed is the cell's text at once, so the grid reads every cell from one place.
-    view->AddEditors(
-        fromViewRow, options.FixedCols, [this](int col, int viewRow, const QString& text) {
-            const Text typed = FromQString(text);
-            Model(view).SetCells(viewRow + options.FixedRows, col, std::span(&typed, 1));
-        });
+    view->AddEditors(fromRow, [this](int col, int row, const QString& text) {
+        const Text typed = FromQString(text);
+        Model(view).SetCells(row, col, std::span(&typed, 1));
+    });
 }
 
 int TStringGrid::ColWidth(int col) const {
@@ -131,26 +124,19 @@ void TStringGrid::SetColWidth(int col, int width) {
 }
 
 int TStringGrid::Row() const {
-    return std::max(view->CurrentRow(), 0) + options.FixedRows;
+    return view->Row();
 }
 int TStringGrid::Col() const {
-    return std::max(view->CurrentColumn(), options.FixedCols);
+    return view->Col();
 }
 
-void TStringGrid::SetRow(int row) {
-    if (row < options.FixedRows || row >= RowCount()) {
-        return;
-    }
-    view->SetCurrentCell(row - options.FixedRows, Col());
+void TStringGrid::MoveCurrentCell(int col, int row) {
+    view->SetCurrentCell(col, row);
     view->scrollTo(view->currentIndex());
 }
 
-void TStringGrid::SetCol(int col) {
-    if (col < options.FixedCols || col >= ColCount()) {
-        return;
-    }
-    view->SetCurrentCell(Row() - options.FixedRows, col);
-    if (QLineEdit* editor = view->Editor(col, Row() - options.FixedRows)) {
+void TStringGrid::FocusCurrentEditor() {
+    if (QLineEdit* editor = view->Editor(Col(), Row())) {
         editor->setFocus();
     }
 }
@@ -172,9 +158,9 @@ std::vector<NativeWindow> TStringGrid::TabWidgets() const {
         return {view};
     }
     std::vector<NativeWindow> editors;
-    for (int viewRow = 0; viewRow < view->model()->rowCount(); ++viewRow) {
+    for (int row = options.FixedRows; row < RowCount(); ++row) {
         for (int col = options.FixedCols; col < ColCount(); ++col) {
-            editors.push_back(view->Editor(col, viewRow));
+            editors.push_back(view->Editor(col, row));
         }
     }
     return editors;

@@ -577,7 +577,7 @@ void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
 }
 
 void GridView::SetRowCount(int rowCount) {
-    cells.SetRowCount(std::max(rowCount, options.FixedRows + 1));
+    cells.SetRowCount(rowCount);
     if (options.Editing) {
         const int editableCols = options.ColCount - options.FixedCols;
         const auto kept =

@@ -33,7 +33,8 @@ public:
     /// Cells `firstCol`, `firstCol` + 1... of `row` take `texts` and show them, in their edit
     /// boxes too.
     void SetCells(int row, int firstCol, std::span<const Text> texts);
-    /// Keeps the rows that stay, and their edit boxes; new rows are empty and have none yet.
+    /// Keeps the rows that stay, and their edit boxes; new rows are empty and have none yet. The
+    /// grid keeps one row below its fixed row at least.
     void SetRowCount(int rowCount);
     /// Describes the cells to assistive technology; shown, the hint is the tooltip of every cell
     /// whose text is whole.

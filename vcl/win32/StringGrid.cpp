@@ -20,7 +20,7 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     view->TakesEnter = [this] { return static_cast<bool>(OnEnterKey); };
     view->OnEnterKey = [this] { RunHandler(OnEnterKey); };
     if (options.Editing) {
-        AddEditors(0);
+        AddEditors(options.FixedRows);
     }
 }
 
@@ -42,16 +42,12 @@ void TStringGrid::SetRowAccessibleDescription(int row, const Text& description) 
     view->SetRowDescription(row, description);
 }
 
-void TStringGrid::SetRowCount(int rowCount) {
-    const int oldRows = RowCount();
+void TStringGrid::ResizeRows(int rowCount) {
     view->SetRowCount(rowCount);
-    if (options.Editing && RowCount() > oldRows) {
-        AddEditors(oldRows - options.FixedRows);
-    }
 }
 
-void TStringGrid::AddEditors(int fromViewRow) {
-    view->AddEditors(fromViewRow + options.FixedRows);
+void TStringGrid::AddEditors(int fromRow) {
+    view->AddEditors(fromRow);
 }
 
 int TStringGrid::ColWidth(int col) const {
@@ -68,18 +64,11 @@ int TStringGrid::Col() const {
     return view->Col();
 }
 
-void TStringGrid::SetRow(int row) {
-    if (row < options.FixedRows || row >= RowCount()) {
-        return;
-    }
-    view->SetCurrentCell(Col(), row);
+void TStringGrid::MoveCurrentCell(int col, int row) {
+    view->SetCurrentCell(col, row);
 }
 
-void TStringGrid::SetCol(int col) {
-    if (col < options.FixedCols || col >= ColCount()) {
-        return;
-    }
-    view->SetCurrentCell(col, Row());
+void TStringGrid::FocusCurrentEditor() {
     view->FocusCurrentEditor();
 }
 
