@@ -11,7 +11,6 @@
 #include <vector>
 
 class CellTable;
-class GridView;
 
 class TStringGrid : public TControl {
 public:
@@ -75,7 +74,7 @@ private:
     void Wheel(int delta);
     void WheelNotch(bool down);
 
-    GridView* view;
+    vclbackend::GridView* view;
     /// The texts, read from here; they change through the view, which shows each change.
     const CellTable* cells = nullptr;
     TGridOptions options;

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace qtbackend {
+
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm& form) : form(form) {}
@@ -72,6 +74,10 @@ private:
 
     TForm& form;
 };
+
+}  // namespace qtbackend
+
+using qtbackend::FormWidget;
 
 namespace {
 

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace qtbackend {
+
 GridView::GridView(QWidget* parent, const TGridOptions& options)
     : QTableView(parent), fixedRows(options.FixedRows), fixedCols(options.FixedCols) {
     viewport()->installEventFilter(this);
@@ -156,3 +158,5 @@ bool GridView::BothClicksOnARow(const QMouseEvent* secondClick) const {
         OnARow(secondClick), static_cast<std::uint32_t>(secondClick->timestamp()),
         static_cast<std::uint32_t>(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
 }
+
+}  // namespace qtbackend

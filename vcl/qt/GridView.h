@@ -14,6 +14,8 @@ class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 
+namespace qtbackend {
+
 /// Rows and columns here are the grid's, (column, row): row 0 is the title row when the grid has
 /// one, which the view shows as its header, its own row r being the grid's r + FixedRows.
 class GridView : public QTableView {
@@ -57,3 +59,5 @@ private:
     const int fixedCols;
     gridrules::RowDoubleClick rowClicks;
 };
+
+}  // namespace qtbackend

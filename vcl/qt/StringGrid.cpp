@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+using qtbackend::GridCells;
+using qtbackend::GridView;
+
 namespace {
 
 constexpr int GridLine = CellPainter::GridLine;

@@ -80,6 +80,8 @@ bool IsLineEdit(HWND control) {
 
 }  // namespace
 
+namespace win32backend {
+
 class FormWidget {
 public:
     FormWidget(TForm& form, int width, int height, const Text& caption);
@@ -119,6 +121,10 @@ private:
 
     TForm& form;
 };
+
+}  // namespace win32backend
+
+using win32backend::FormWidget;
 
 namespace {
 

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace win32backend {
+
 namespace {
 
 constexpr const wchar_t* GridClass = L"VerbesStringGrid";
@@ -715,3 +717,5 @@ std::optional<gridrules::CellPlace> GridView::EditorCell(HWND editor) const {
 std::vector<HWND> GridView::Editors() const {
     return editors;
 }
+
+}  // namespace win32backend

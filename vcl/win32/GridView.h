@@ -19,6 +19,8 @@
 
 class TForm;
 
+namespace win32backend {
+
 /// Rows and columns here are the grid's: row 0 is the title row when the grid has one. Sizes
 /// given and returned are in logical pixels.
 class GridView {
@@ -145,3 +147,5 @@ private:
     Text toldCell;
     Text shownHint;
 };
+
+}  // namespace win32backend

@@ -5,6 +5,8 @@
 #include "vcl/ApplicationHooks.h"
 #include "vcl/win32/GridView.h"
 
+using win32backend::GridView;
+
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
                          const TGridOptions& gridOptions)
     : TControl(GridView::Create(owner, gridOptions), left, top, width, height),

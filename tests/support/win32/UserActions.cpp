@@ -92,7 +92,7 @@ void DoubleClickAt(const TControl& control, int x, int y) {
 }
 
 void DoubleClickCell(const TStringGrid& grid, int col, int row) {
-    const RECT cell = GridView::Of(grid.Widget())->CellRect(col, row);
+    const RECT cell = win32backend::GridView::Of(grid.Widget())->CellRect(col, row);
     POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
     ClientToScreen(grid.Widget(), &middle);
     DoubleClickInFront(grid.Widget(), middle);
@@ -157,7 +157,7 @@ void Type(const TForm& form, const Text& text) {
 }
 
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text) {
-    const HWND editor = GridView::Of(grid.Widget())->Editor(col, row);
+    const HWND editor = win32backend::GridView::Of(grid.Widget())->Editor(col, row);
     ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") takes no typing";
     TypeCharacters(editor, ToWide(text));
 }

@@ -74,7 +74,7 @@ std::string DrawnFont(const TForm& /*form*/) {
 }
 
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
-    const HWND editor = GridView::Of(grid.Widget())->Editor(col, row);
+    const HWND editor = win32backend::GridView::Of(grid.Widget())->Editor(col, row);
     if (editor == nullptr) {
         return std::nullopt;
     }
