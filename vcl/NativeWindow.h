@@ -7,7 +7,6 @@ struct HWND__;
 using NativeWindow = HWND__*;
 namespace win32backend {
 class FormWidget;
-class GridView;
 }  // namespace win32backend
 namespace vclbackend = win32backend;
 #else
@@ -15,7 +14,6 @@ class QWidget;
 using NativeWindow = QWidget*;
 namespace qtbackend {
 class FormWidget;
-class GridView;
 }  // namespace qtbackend
 namespace vclbackend = qtbackend;
 #endif

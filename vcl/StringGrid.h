@@ -11,6 +11,7 @@
 #include <vector>
 
 class CellTable;
+class GridBackend;
 
 class TStringGrid : public TControl {
 public:
@@ -63,18 +64,12 @@ public:
     std::vector<NativeWindow> TabWidgets() const override;
 
 private:
-    /// The backend's side of the setters, once they have kept to the grid: the rows' count, the
-    /// current cell made so and scrolled into view, the focus put into its editor, and editors put
-    /// in the editable cells of the rows from `fromRow` on.
-    void ResizeRows(int rowCount);
-    void MoveCurrentCell(int col, int row);
-    void FocusCurrentEditor();
-    void AddEditors(int fromRow);
     /// The wheel turned by `delta`, answered notch by notch.
     void Wheel(int delta);
     void WheelNotch(bool down);
 
-    vclbackend::GridView* view;
+    /// The backend's view, which carries the members out once they have kept to the grid.
+    GridBackend* view;
     /// The texts, read from here; they change through the view, which shows each change.
     const CellTable* cells = nullptr;
     TGridOptions options;

@@ -3,6 +3,8 @@
 #include "vcl/qt/GridView.h"
 
 #include "vcl/qt/CellPainter.h"
+#include "vcl/qt/GridCells.h"
+#include "vcl/qt/QtText.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -21,25 +23,49 @@
 namespace qtbackend {
 
 GridView::GridView(QWidget* parent, const TGridOptions& options)
-    : QTableView(parent), fixedRows(options.FixedRows), fixedCols(options.FixedCols) {
+    : QTableView(parent),
+      fixedRows(options.FixedRows),
+      fixedCols(options.FixedCols),
+      defaultRowHeight(options.DefaultRowHeight) {
     viewport()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
+}
+
+GridCells& GridView::Model() const {
+    return *static_cast<GridCells*>(model());
 }
 
 QModelIndex GridView::IndexOf(int col, int row) const {
     return model()->index(row - fixedRows, col);
 }
 
-void GridView::AddEditors(
-    int fromRow, const std::function<void(int col, int row, const QString& text)>& onTyped) {
+void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
+    const int count = Model().SetCells(row, firstCol, texts);
+    for (int i = 0; i < count; ++i) {
+        if (QLineEdit* editor = Editor(firstCol + i, row)) {
+            editor->setText(ToQString(texts[static_cast<std::size_t>(i)]));
+            editor->setCursorPosition(0);
+        }
+    }
+}
+
+void GridView::SetRowCount(int rowCount) {
+    Model().SetRowCount(rowCount);
+}
+
+void GridView::AddEditors(int fromRow) {
     const int rowCount = model()->rowCount() + fixedRows;
     for (int row = std::max(fromRow, fixedRows); row < rowCount; ++row) {
         for (int col = fixedCols; col < model()->columnCount(); ++col) {
             auto* editor = new QLineEdit;
             editor->setFrame(false);
             editor->installEventFilter(this);
-            connect(editor, &QLineEdit::textChanged,
-                    [onTyped, col, row](const QString& text) { onTyped(col, row, text); });
+            // What is typed is the cell's text at once, so the grid reads every cell from one
+            // place.
+            connect(editor, &QLineEdit::textChanged, [this, col, row](const QString& text) {
+                const Text typed = FromQString(text);
+                Model().SetCells(row, col, std::span(&typed, 1));
+            });
             setIndexWidget(IndexOf(col, row), editor);
         }
     }
@@ -58,6 +84,41 @@ void GridView::AddEditors(
 
 QLineEdit* GridView::Editor(int col, int row) const {
     return qobject_cast<QLineEdit*>(indexWidget(IndexOf(col, row)));
+}
+
+std::vector<NativeWindow> GridView::Editors() const {
+    std::vector<NativeWindow> editors;
+    for (int row = fixedRows; row < model()->rowCount() + fixedRows; ++row) {
+        for (int col = fixedCols; col < model()->columnCount(); ++col) {
+            if (QLineEdit* editor = Editor(col, row)) {
+                editors.push_back(editor);
+            }
+        }
+    }
+    return editors;
+}
+
+void GridView::SetColumnName(int col, const Text& name) {
+    Model().SetColumnName(col, name);
+    DescribeEditors();
+}
+
+void GridView::SetRowDescription(int row, const Text& description) {
+    Model().SetRowDescription(row, description);
+    DescribeEditors();
+}
+
+void GridView::SetHint(const Text& hint) {
+    Model().SetHint(hint);
+    DescribeEditors();
+}
+
+int GridView::ColWidth(int col) const {
+    return columnWidth(col) - CellPainter::GridLine;
+}
+
+void GridView::SetColWidth(int col, int width) {
+    setColumnWidth(col, width + CellPainter::GridLine);
 }
 
 void GridView::DescribeEditors() {
@@ -83,6 +144,25 @@ int GridView::Col() const {
 
 void GridView::SetCurrentCell(int col, int row) {
     setCurrentIndex(IndexOf(col, row));
+    scrollTo(currentIndex());
+}
+
+void GridView::FocusCurrentEditor() {
+    if (QLineEdit* editor = Editor(Col(), Row())) {
+        editor->setFocus();
+    }
+}
+
+int GridView::TopRow() const {
+    return verticalScrollBar()->value() + fixedRows;
+}
+
+void GridView::SetTopRow(int row) {
+    verticalScrollBar()->setValue(row - fixedRows);
+}
+
+int GridView::VisibleRowCount() const {
+    return viewport()->height() / (defaultRowHeight + CellPainter::GridLine);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -99,7 +179,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         for (int row = fixedRows; row < model()->rowCount() + fixedRows; ++row) {
             for (int col = 0; col < model()->columnCount(); ++col) {
                 if (indexWidget(IndexOf(col, row)) == watched) {
-                    SetCurrentCell(col, row);
+                    setCurrentIndex(IndexOf(col, row));
                 }
             }
         }

@@ -2,6 +2,7 @@
 // double-click on a row, Enter, and the tooltip that shows a cut text.
 #pragma once
 
+#include "vcl/GridBackend.h"
 #include "vcl/GridOptions.h"
 #include "vcl/GridRules.h"
 
@@ -16,26 +17,40 @@ class QMouseEvent;
 
 namespace qtbackend {
 
+class GridCells;
+
 /// Rows and columns here are the grid's, (column, row): row 0 is the title row when the grid has
 /// one, which the view shows as its header, its own row r being the grid's r + FixedRows.
-class GridView : public QTableView {
+class GridView : public QTableView, public GridBackend {
 public:
+    /// The view of the model its grid gives it (GridCells).
     GridView(QWidget* parent, const TGridOptions& options);
 
-    /// Puts a frameless line edit in each cell of the rows from `fromRow` on, outside the fixed
-    /// column, each telling `onTyped` its new text; then makes Tab visit them all row by row.
-    void AddEditors(int fromRow,
-                    const std::function<void(int col, int row, const QString& text)>& onTyped);
+    void SetCells(int row, int firstCol, std::span<const Text> texts) override;
+    void SetRowCount(int rowCount) override;
+    /// A frameless line edit in each cell, whose text is its cell's at once; Tab visits them all
+    /// row by row.
+    void AddEditors(int fromRow) override;
+    std::vector<NativeWindow> Editors() const override;
+    void SetColumnName(int col, const Text& name) override;
+    void SetRowDescription(int row, const Text& description) override;
+    /// Describes every cell outside the fixed column, unless its row has a description.
+    void SetHint(const Text& hint);
+
+    int ColWidth(int col) const override;
+    void SetColWidth(int col, int width) override;
+
+    int Row() const override;
+    int Col() const override;
+    void SetCurrentCell(int col, int row) override;
+    void FocusCurrentEditor() override;
+
+    int TopRow() const override;
+    void SetTopRow(int row) override;
+    int VisibleRowCount() const override;
+
     /// The line edit of a cell, or null.
     QLineEdit* Editor(int col, int row) const;
-    /// Gives each line edit the name and the description that its cell has for assistive
-    /// technology, which reads a focused editor, not the cell under it.
-    void DescribeEditors();
-
-    /// The current cell; the first outside the fixed row and column when there is none.
-    int Row() const;
-    int Col() const;
-    void SetCurrentCell(int col, int row);
 
     /// Called for each turn of the wheel, with its delta, in place of scrolling.
     std::function<void(int delta)> OnWheel;
@@ -49,6 +64,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    GridCells& Model() const;
+    /// Gives each line edit the name and the description that its cell has for assistive
+    /// technology, which reads a focused editor, not the cell under it.
+    void DescribeEditors();
     /// The view's index of a grid's cell, invalid in the title row.
     QModelIndex IndexOf(int col, int row) const;
     bool ShowCutText(const QHelpEvent* help);
@@ -57,6 +76,7 @@ private:
 
     const int fixedRows;
     const int fixedCols;
+    const int defaultRowHeight;
     gridrules::RowDoubleClick rowClicks;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "vcl/CellTable.h"
+#include "vcl/GridBackend.h"
 #include "vcl/GridRules.h"
 #include "vcl/StringGrid.h"
 #include "vcl/win32/GridToolTip.h"
@@ -23,7 +24,7 @@ namespace win32backend {
 
 /// Rows and columns here are the grid's: row 0 is the title row when the grid has one. Sizes
 /// given and returned are in logical pixels.
-class GridView {
+class GridView final : public GridBackend {
 public:
     /// Makes the grid's window, a child of `owner`'s; the window owns the view it runs, which it
     /// deletes when it is destroyed.
@@ -34,30 +35,30 @@ public:
     const CellTable& Cells() const { return cells; }
     /// Cells `firstCol`, `firstCol` + 1... of `row` take `texts` and show them, in their edit
     /// boxes too.
-    void SetCells(int row, int firstCol, std::span<const Text> texts);
+    void SetCells(int row, int firstCol, std::span<const Text> texts) override;
     /// Keeps the rows that stay, and their edit boxes; new rows are empty and have none yet. The
     /// grid keeps one row below its fixed row at least.
-    void SetRowCount(int rowCount);
+    void SetRowCount(int rowCount) override;
     /// Describes the cells to assistive technology; shown, the hint is the tooltip of every cell
     /// whose text is whole.
     void SetHint(const Text& hint, bool showHint);
-    void SetColumnName(int col, const Text& name);
-    void SetRowDescription(int row, const Text& description);
+    void SetColumnName(int col, const Text& name) override;
+    void SetRowDescription(int row, const Text& description) override;
 
-    int ColWidth(int col) const;
-    void SetColWidth(int col, int width);
+    int ColWidth(int col) const override;
+    void SetColWidth(int col, int width) override;
 
-    int Row() const { return cursor.Current().row; }
-    int Col() const { return cursor.Current().col; }
+    int Row() const override { return cursor.Current().row; }
+    int Col() const override { return cursor.Current().col; }
     /// Makes the cell current and the only one selected, and scrolls its row into view.
-    void SetCurrentCell(int col, int row);
+    void SetCurrentCell(int col, int row) override;
     /// Puts the keyboard focus in the current cell's edit box, when it has one and shows.
-    void FocusCurrentEditor();
+    void FocusCurrentEditor() override;
 
     /// The first row shown below the fixed row, and how many rows are shown whole below it.
-    int TopRow() const { return options.FixedRows + top; }
-    void SetTopRow(int row);
-    int VisibleRowCount() const;
+    int TopRow() const override { return options.FixedRows + top; }
+    void SetTopRow(int row) override;
+    int VisibleRowCount() const override;
 
     /// Where a cell stands in the window's client area, in physical pixels, shown or scrolled out
     /// of view (for the tests' drivers, which click it).
@@ -65,12 +66,12 @@ public:
 
     /// The edit boxes, row by row; none in a grid without editing, nor before its form first
     /// shows.
-    std::vector<HWND> Editors() const;
+    std::vector<HWND> Editors() const override;
     /// The edit box of a cell, or null.
     HWND Editor(int col, int row) const;
     /// Puts edit boxes in the editable cells of the rows from `fromRow` on, once the grid's form
     /// has shown; until then its rows have none, and the grid stands in its form's tab order.
-    void AddEditors(int fromRow);
+    void AddEditors(int fromRow) override;
 
     /// Called for each turn of the wheel, with its delta.
     std::function<void(int delta)> OnWheel;
