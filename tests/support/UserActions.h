@@ -10,8 +10,34 @@ class TForm;
 class TRichEdit;
 class TStringGrid;
 
-/// The keys the tests press, each as a user's keyboard sends it.
-enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Escape, Space, Backspace, F2, SelectAll };
+/// The keys the tests press, each as a user's keyboard sends it; Shift is held with those so named.
+enum class Key {
+    Tab,
+    ShiftTab,
+    Enter,
+    KeypadEnter,
+    Escape,
+    Space,
+    Backspace,
+    F2,
+    SelectAll,
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    ShiftUp,
+    ShiftDown,
+    ShiftLeft,
+    ShiftRight,
+    ShiftPageUp,
+    ShiftPageDown,
+    ShiftHome,
+    ShiftEnd,
+};
 
 /// Clicks the middle of `control` with the left mouse button, as a user would.
 void ClickOn(const TControl& control);

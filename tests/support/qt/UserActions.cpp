@@ -135,40 +135,57 @@ void DoubleClickThrough(const TControl& first, const TForm& second) {
     DoubleClickOnScreen(widget->mapToGlobal(widget->rect().center()), widget, second.Widget());
 }
 
+namespace {
+
+/// Each key as QTest sends it: Qt's key and the modifiers held.
+struct KeyStroke {
+    Key key;
+    Qt::Key qtKey;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const KeyStroke KeyStrokes[] = {
+    {Key::Tab, Qt::Key_Tab, Qt::NoModifier},
+    {Key::ShiftTab, Qt::Key_Backtab, Qt::ShiftModifier},
+    {Key::Enter, Qt::Key_Return, Qt::NoModifier},
+    {Key::KeypadEnter, Qt::Key_Enter, Qt::KeypadModifier},
+    {Key::Escape, Qt::Key_Escape, Qt::NoModifier},
+    {Key::Space, Qt::Key_Space, Qt::NoModifier},
+    {Key::Backspace, Qt::Key_Backspace, Qt::NoModifier},
+    {Key::F2, Qt::Key_F2, Qt::NoModifier},
+    {Key::SelectAll, Qt::Key_A, Qt::ControlModifier},
+    {Key::Up, Qt::Key_Up, Qt::NoModifier},
+    {Key::Down, Qt::Key_Down, Qt::NoModifier},
+    {Key::Left, Qt::Key_Left, Qt::NoModifier},
+    {Key::Right, Qt::Key_Right, Qt::NoModifier},
+    {Key::PageUp, Qt::Key_PageUp, Qt::NoModifier},
+    {Key::PageDown, Qt::Key_PageDown, Qt::NoModifier},
+    {Key::Home, Qt::Key_Home, Qt::NoModifier},
+    {Key::End, Qt::Key_End, Qt::NoModifier},
+    {Key::ShiftUp, Qt::Key_Up, Qt::ShiftModifier},
+    {Key::ShiftDown, Qt::Key_Down, Qt::ShiftModifier},
+    {Key::ShiftLeft, Qt::Key_Left, Qt::ShiftModifier},
+    {Key::ShiftRight, Qt::Key_Right, Qt::ShiftModifier},
+    {Key::ShiftPageUp, Qt::Key_PageUp, Qt::ShiftModifier},
+    {Key::ShiftPageDown, Qt::Key_PageDown, Qt::ShiftModifier},
+    {Key::ShiftHome, Qt::Key_Home, Qt::ShiftModifier},
+    {Key::ShiftEnd, Qt::Key_End, Qt::ShiftModifier},
+};
+
+}  // namespace
+
 void Press(const TForm& form, Key key) {
     QWidget* focused = Focused(form);
     if (focused == nullptr) {
         return;
     }
-    switch (key) {
-        case Key::Tab:
-            QTest::keyClick(focused, Qt::Key_Tab);
-            break;
-        case Key::ShiftTab:
-            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
-            break;
-        case Key::Enter:
-            QTest::keyClick(focused, Qt::Key_Return);
-            break;
-        case Key::KeypadEnter:
-            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
-            break;
-        case Key::Escape:
-            QTest::keyClick(focused, Qt::Key_Escape);
-            break;
-        case Key::Space:
-            QTest::keyClick(focused, Qt::Key_Space);
-            break;
-        case Key::Backspace:
-            QTest::keyClick(focused, Qt::Key_Backspace);
-            break;
-        case Key::F2:
-            QTest::keyClick(focused, Qt::Key_F2);
-            break;
-        case Key::SelectAll:
-            QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
-            break;
+    for (const KeyStroke& stroke : KeyStrokes) {
+        if (stroke.key == key) {
+            QTest::keyClick(focused, stroke.qtKey, stroke.modifiers);
+            return;
+        }
     }
+    ADD_FAILURE() << "no key stroke for key " << static_cast<int>(key);
 }
 
 void Type(const TForm& form, const Text& text) {

@@ -114,40 +114,64 @@ void DoubleClickThrough(const TControl& first, const TForm& /*second*/) {
     DoubleClickInFront(first.Widget(), middle);
 }
 
+namespace {
+
+/// Each key as a keyboard sends it: its virtual key, Shift or Ctrl held, and whether it is one of
+/// the extended keys (the navigation keys beside the letters, the keypad's Enter).
+struct KeyStroke {
+    Key key;
+    WORD virtualKey;
+    BYTE held;  ///< a modifier's virtual key, or 0
+    bool extended;
+};
+
+constexpr KeyStroke KeyStrokes[] = {
+    {Key::Tab, VK_TAB, 0, false},
+    {Key::ShiftTab, VK_TAB, VK_SHIFT, false},
+    {Key::Enter, VK_RETURN, 0, false},
+    {Key::KeypadEnter, VK_RETURN, 0, true},
+    {Key::Escape, VK_ESCAPE, 0, false},
+    {Key::Space, VK_SPACE, 0, false},
+    {Key::Backspace, VK_BACK, 0, false},
+    {Key::F2, VK_F2, 0, false},
+    {Key::SelectAll, 'A', VK_CONTROL, false},
+    {Key::Up, VK_UP, 0, true},
+    {Key::Down, VK_DOWN, 0, true},
+    {Key::Left, VK_LEFT, 0, true},
+    {Key::Right, VK_RIGHT, 0, true},
+    {Key::PageUp, VK_PRIOR, 0, true},
+    {Key::PageDown, VK_NEXT, 0, true},
+    {Key::Home, VK_HOME, 0, true},
+    {Key::End, VK_END, 0, true},
+    {Key::ShiftUp, VK_UP, VK_SHIFT, true},
+    {Key::ShiftDown, VK_DOWN, VK_SHIFT, true},
+    {Key::ShiftLeft, VK_LEFT, VK_SHIFT, true},
+    {Key::ShiftRight, VK_RIGHT, VK_SHIFT, true},
+    {Key::ShiftPageUp, VK_PRIOR, VK_SHIFT, true},
+    {Key::ShiftPageDown, VK_NEXT, VK_SHIFT, true},
+    {Key::ShiftHome, VK_HOME, VK_SHIFT, true},
+    {Key::ShiftEnd, VK_END, VK_SHIFT, true},
+};
+
+}  // namespace
+
 void Press(const TForm& form, Key key) {
     const HWND focused = Focused(form);
     if (focused == nullptr) {
         return;
     }
-    switch (key) {
-        case Key::Tab:
-            PressKey(focused, VK_TAB);
-            break;
-        case Key::ShiftTab:
-            PressKey(focused, VK_TAB, {VK_SHIFT});
-            break;
-        case Key::Enter:
-            PressKey(focused, VK_RETURN);
-            break;
-        case Key::KeypadEnter:
-            PressKey(focused, VK_RETURN, {}, true);
-            break;
-        case Key::Escape:
-            PressKey(focused, VK_ESCAPE);
-            break;
-        case Key::Space:
-            PressKey(focused, VK_SPACE);
-            break;
-        case Key::Backspace:
-            PressKey(focused, VK_BACK);
-            break;
-        case Key::F2:
-            PressKey(focused, VK_F2);
-            break;
-        case Key::SelectAll:
-            PressKey(focused, 'A', {VK_CONTROL});
-            break;
+    for (const KeyStroke& stroke : KeyStrokes) {
+        if (stroke.key != key) {
+            continue;
+        }
+        if (stroke.held != 0) {
+            PressKey(focused, stroke.virtualKey, {stroke.held}, stroke.extended);
+        } else {
+            PressKey(focused, stroke.virtualKey, {}, stroke.extended);
+        }
+        return;
     }
+    ADD_FAILURE() << "no key stroke for key " << static_cast<int>(key);
 }
 
 void Type(const TForm& form, const Text& text) {
