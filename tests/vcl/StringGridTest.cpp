@@ -75,14 +75,21 @@ struct GridKeyCase {
     int row;
 };
 
+/// Column 1 of eleven rows, in order.
+const std::vector<Text> Infinitives = {"be",    "beat",  "become", "begin", "Bite", "blow",
+                                       "break", "bring", "build",  "burn",  "buy"};
+
 /// The titled grid of three columns with eleven rows below its titles, of which four show whole.
-class GridKeyTest : public testing::TestWithParam<GridKeyCase> {
+template <typename Case>
+class FilledGridTest : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         grid.SetRowCount(12);
         for (int row = 1; row < grid.RowCount(); ++row) {
             const Text number = std::to_string(row);
-            grid.SetCells(row, std::vector<Text>{"verbe " + number, "forme " + number, number});
+            grid.SetCells(
+                row, std::vector<Text>{"verbe " + number,
+                                       Infinitives[static_cast<std::size_t>(row - 1)], number});
         }
         form.SetTabOrder({&grid});
         form.Show();
@@ -92,6 +99,8 @@ protected:
     TForm form{320, 160, "Grille"};
     TStringGrid grid{form, 8, 8, 300, 100, TitledGrid()};
 };
+
+class GridKeyTest : public FilledGridTest<GridKeyCase> {};
 
 TEST_P(GridKeyTest, MovesTheCurrentCellWithinTheGrid) {
     const GridKeyCase& c = GetParam();
@@ -127,5 +136,35 @@ INSTANTIATE_TEST_SUITE_P(
                     GridKeyCase{"ShiftPageDown", 1, 1, Key::ShiftPageDown, 1, 5},
                     GridKeyCase{"ShiftEndGoesToTheLastColumn", 1, 6, Key::ShiftEnd, 2, 6}),
     testcases::CaseName);
+
+struct TypeAheadCase {
+    std::string name;
+    int fromRow;
+    Text typed;
+    int row;
+};
+
+class GridTypeAheadTest : public FilledGridTest<TypeAheadCase> {};
+
+TEST_P(GridTypeAheadTest, GoesToTheNextRowBeginningWithWhatIsTyped) {
+    const TypeAheadCase& c = GetParam();
+    grid.SetRow(c.fromRow);
+    grid.SetCol(1);
+    ProcessEvents();
+    ASSERT_EQ(FocusedWindow(form), grid.Widget());
+    Type(form, c.typed);
+    ProcessEvents();
+    EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(1, c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, GridTypeAheadTest,
+                         testing::Values(TypeAheadCase{"ALetterLooksFromTheNextRow", 1, "b", 2},
+                                         TypeAheadCase{"AWordLooksFromTheCurrentRow", 2, "bu", 9},
+                                         TypeAheadCase{"TheSameLetterAgainLooksForBoth", 1, "bbb",
+                                                       2},
+                                         TypeAheadCase{"CaseAside", 1, "BI", 5},
+                                         TypeAheadCase{"WrapsRoundPastTheLastRow", 11, "b", 1},
+                                         TypeAheadCase{"NothingBeginsSo", 3, "z", 3}),
+                         testcases::CaseName);
 
 }  // namespace
