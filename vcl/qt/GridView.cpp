@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -84,6 +85,16 @@ void GridView::AddEditors(int fromRow) {
 
 QLineEdit* GridView::Editor(int col, int row) const {
     return qobject_cast<QLineEdit*>(indexWidget(IndexOf(col, row)));
+}
+
+QRect GridView::CellRect(int col, int row) const {
+    if (row < fixedRows) {
+        const QHeaderView* header = horizontalHeader();
+        const QRect title(header->sectionViewportPosition(col), 0, header->sectionSize(col),
+                          header->height());
+        return title.translated(header->viewport()->mapTo(this, QPoint(0, 0)));
+    }
+    return visualRect(IndexOf(col, row)).translated(viewport()->mapTo(this, QPoint(0, 0)));
 }
 
 std::vector<NativeWindow> GridView::Editors() const {

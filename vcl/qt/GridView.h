@@ -51,6 +51,9 @@ public:
 
     /// The line edit of a cell, or null.
     QLineEdit* Editor(int col, int row) const;
+    /// Where a cell stands in the view, the title row's in its header, shown or scrolled out of
+    /// view (for the tests' drivers, which click it).
+    QRect CellRect(int col, int row) const;
 
     /// Called for each turn of the wheel, with its delta, in place of scrolling.
     std::function<void(int delta)> OnWheel;

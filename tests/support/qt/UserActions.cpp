@@ -3,6 +3,7 @@
 #include "tests/support/UserActions.h"
 
 #include "vcl/Control.h"
+#include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QString>
 #include <QTableView>
@@ -82,11 +82,6 @@ QTableView* ViewOf(const TStringGrid& grid) {
     return static_cast<QTableView*>(grid.Widget());
 }
 
-/// The title row, when the grid has one, is the view's header; the view's rows follow it.
-int ViewRow(const QTableView* view, int row) {
-    return row - (view->horizontalHeader()->isVisible() ? 1 : 0);
-}
-
 }  // namespace
 
 void ClickOn(const TControl& control) {
@@ -113,16 +108,10 @@ void DoubleClickAt(const TControl& control, int x, int y) {
 }
 
 void DoubleClickCell(const TStringGrid& grid, int col, int row) {
-    QTableView* view = ViewOf(grid);
-    const int viewRow = ViewRow(view, row);
-    if (viewRow < 0) {
-        QHeaderView* header = view->horizontalHeader();
-        const int x = header->sectionViewportPosition(col) + header->sectionSize(col) / 2;
-        DoubleClick(header->viewport(), QPoint(x, header->height() / 2));
-        return;
-    }
-    const QRect cell = view->visualRect(view->model()->index(viewRow, col));
-    DoubleClick(view->viewport(), cell.center());
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    DoubleClick(
+        grid.Widget(),
+        QRect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1)).center());
 }
 
 void DoubleClickScrollBar(const TStringGrid& grid) {
@@ -195,8 +184,7 @@ void Type(const TForm& form, const Text& text) {
 }
 
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text) {
-    QTableView* view = ViewOf(grid);
-    QWidget* editor = view->indexWidget(view->model()->index(ViewRow(view, row), col));
+    QWidget* editor = driverseam::CellEditor(grid, col, row);
     ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") takes no typing";
     TypeText(editor, ToQString(text));
 }

@@ -3,16 +3,15 @@
 #include "tests/support/WhatIsShown.h"
 
 #include "tests/support/qt/FontName.h"
+#include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -56,10 +55,7 @@ std::string DrawnFont(const TForm& form) {
 }
 
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
-    const auto* view = static_cast<const QTableView*>(grid.Widget());
-    const int viewRow = row - (view->horizontalHeader()->isVisible() ? 1 : 0);
-    const auto* editor =
-        qobject_cast<const QLineEdit*>(view->indexWidget(view->model()->index(viewRow, col)));
+    const auto* editor = qobject_cast<const QLineEdit*>(driverseam::CellEditor(grid, col, row));
     if (editor == nullptr) {
         return std::nullopt;
     }

@@ -5,12 +5,12 @@
 
 #include "tests/support/win32/Input.h"
 #include "vcl/Control.h"
+#include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
 #include "vcl/win32/Dpi.h"
 #include "vcl/win32/FormWindow.h"
-#include "vcl/win32/GridView.h"
 #include "vcl/win32/WideText.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ void DoubleClickAt(const TControl& control, int x, int y) {
 }
 
 void DoubleClickCell(const TStringGrid& grid, int col, int row) {
-    const RECT cell = win32backend::GridView::Of(grid.Widget())->CellRect(col, row);
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
     POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
     ClientToScreen(grid.Widget(), &middle);
     DoubleClickInFront(grid.Widget(), middle);
@@ -181,7 +181,7 @@ void Type(const TForm& form, const Text& text) {
 }
 
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text) {
-    const HWND editor = win32backend::GridView::Of(grid.Widget())->Editor(col, row);
+    const HWND editor = driverseam::CellEditor(grid, col, row);
     ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") takes no typing";
     TypeCharacters(editor, ToWide(text));
 }

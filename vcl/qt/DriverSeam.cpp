@@ -1,0 +1,28 @@
+// What the tests' drivers may ask of the Qt backend's windows.
+#include "vcl/DriverSeam.h"
+
+#include "vcl/StringGrid.h"
+#include "vcl/qt/GridView.h"
+
+#include <QLineEdit>
+
+namespace driverseam {
+
+namespace {
+
+const qtbackend::GridView* ViewOf(const TStringGrid& grid) {
+    return static_cast<const qtbackend::GridView*>(grid.Widget());
+}
+
+}  // namespace
+
+NativeWindow CellEditor(const TStringGrid& grid, int col, int row) {
+    return ViewOf(grid)->Editor(col, row);
+}
+
+WindowRect CellRect(const TStringGrid& grid, int col, int row) {
+    const QRect cell = ViewOf(grid)->CellRect(col, row);
+    return {cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()};
+}
+
+}  // namespace driverseam
