@@ -4,6 +4,7 @@
 
 #include "vcl/NativeWindow.h"
 
+class TForm;
 class TStringGrid;
 
 namespace driverseam {
@@ -15,6 +16,10 @@ struct WindowRect {
     int right = 0;
     int bottom = 0;
 };
+
+/// The window that has the focus in `form`: the focused one while the form is active, else the one
+/// the focus goes to when it is next activated; none when nothing has it.
+NativeWindow FormFocus(const TForm& form);
 
 /// The editor of cell (`col`, `row`), row 0 being the title row when the grid has one; none for a
 /// cell that takes no typing, or before the backend has made it.

@@ -1,10 +1,12 @@
 // What the tests' drivers may ask of the Qt backend's windows.
 #include "vcl/DriverSeam.h"
 
+#include "vcl/Form.h"
 #include "vcl/StringGrid.h"
 #include "vcl/qt/GridView.h"
 
 #include <QLineEdit>
+#include <QWidget>
 
 namespace driverseam {
 
@@ -15,6 +17,10 @@ const qtbackend::GridView* ViewOf(const TStringGrid& grid) {
 }
 
 }  // namespace
+
+NativeWindow FormFocus(const TForm& form) {
+    return form.Widget()->focusWidget();
+}
 
 NativeWindow CellEditor(const TStringGrid& grid, int col, int row) {
     return ViewOf(grid)->Editor(col, row);

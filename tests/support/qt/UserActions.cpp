@@ -56,7 +56,7 @@ void DoubleClick(QWidget* widget, const QPoint& at) {
 }
 
 QWidget* Focused(const TForm& form) {
-    QWidget* focused = form.Widget()->focusWidget();
+    QWidget* focused = driverseam::FormFocus(form);
     if (focused == nullptr) {
         ADD_FAILURE() << "nothing has the focus in " << form.Caption();
     }

@@ -24,7 +24,7 @@ ScreenRect FromQRect(const QRect& rect) {
 }  // namespace
 
 NativeWindow FocusedWindow(const TForm& form) {
-    return form.Widget()->focusWidget();
+    return driverseam::FormFocus(form);
 }
 
 std::vector<std::string> ShownWindowCaptions() {

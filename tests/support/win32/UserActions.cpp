@@ -10,7 +10,6 @@
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
 #include "vcl/win32/Dpi.h"
-#include "vcl/win32/FormWindow.h"
 #include "vcl/win32/WideText.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +57,7 @@ void DoubleClickInFront(HWND window, POINT screen) {
 }
 
 HWND Focused(const TForm& form) {
-    const HWND focused = FormFocus(form.Widget());
+    const HWND focused = driverseam::FormFocus(form);
     if (focused == nullptr) {
         ADD_FAILURE() << "nothing has the focus in " << form.Caption();
     }

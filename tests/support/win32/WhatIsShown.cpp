@@ -8,7 +8,6 @@
 #include "vcl/StringGrid.h"
 #include "vcl/win32/Dpi.h"
 #include "vcl/win32/FormFont.h"
-#include "vcl/win32/FormWindow.h"
 #include "vcl/win32/WideText.h"
 
 #include <windows.h>
@@ -28,7 +27,7 @@ ScreenRect Logical(const RECT& rect) {
 }  // namespace
 
 NativeWindow FocusedWindow(const TForm& form) {
-    return FormFocus(form.Widget());
+    return driverseam::FormFocus(form);
 }
 
 std::vector<std::string> ShownWindowCaptions() {
