@@ -61,6 +61,10 @@ void DoubleClickCell(const TStringGrid& grid, int col, int row);
 /// Double-clicks the middle of the grid's vertical scroll bar.
 void DoubleClickScrollBar(const TStringGrid& grid);
 
+/// Presses the left button in the middle of cell (`fromCol`, `fromRow`), moves the pointer, the
+/// button held, to the middle of cell (`toCol`, `toRow`), and releases it there.
+void DragAcrossCells(const TStringGrid& grid, int fromCol, int fromRow, int toCol, int toRow);
+
 /// Double-clicks the middle of `first`: the first click goes to it, the second, quickly after and
 /// at the same place on the screen, to `second`, the window the first click brought up under the
 /// pointer.

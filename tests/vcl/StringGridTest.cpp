@@ -167,4 +167,26 @@ INSTANTIATE_TEST_SUITE_P(Typing, GridTypeAheadTest,
                                          TypeAheadCase{"NothingBeginsSo", 3, "z", 3}),
                          testcases::CaseName);
 
+struct DragCase {
+    std::string name;
+    int fromRow;
+    int toRow;
+    int row;  ///< the current row afterwards
+};
+
+class GridDragTest : public FilledGridTest<DragCase> {};
+
+TEST_P(GridDragTest, MakesTheRowWhereTheDragEndsCurrent) {
+    const DragCase& c = GetParam();
+    DragAcrossCells(grid, 1, c.fromRow, 1, c.toRow);
+    ProcessEvents();
+    EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(1, c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, GridDragTest,
+                         testing::Values(DragCase{"Down", 1, 3, 3}, DragCase{"Up", 4, 2, 2},
+                                         DragCase{"OntoTheTitlesStaysOnTheLastRowReached", 2, 0, 2},
+                                         DragCase{"WithinOneRow", 3, 3, 3}),
+                         testcases::CaseName);
+
 }  // namespace

@@ -114,6 +114,19 @@ void DoubleClickCell(const TStringGrid& grid, int col, int row) {
         QRect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1)).center());
 }
 
+void DragAcrossCells(const TStringGrid& grid, int fromCol, int fromRow, int toCol, int toRow) {
+    QWidget* viewport = ViewOf(grid)->viewport();
+    const auto middle = [&](int col, int row) {
+        const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+        return viewport->mapFrom(
+            grid.Widget(),
+            QRect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1)).center());
+    };
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, middle(fromCol, fromRow));
+    QTest::mouseMove(viewport, middle(toCol, toRow));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, middle(toCol, toRow));
+}
+
 void DoubleClickScrollBar(const TStringGrid& grid) {
     QScrollBar* bar = ViewOf(grid)->verticalScrollBar();
     DoubleClick(bar, bar->rect().center());

@@ -97,6 +97,18 @@ void DoubleClickCell(const TStringGrid& grid, int col, int row) {
     DoubleClickInFront(grid.Widget(), middle);
 }
 
+void DragAcrossCells(const TStringGrid& grid, int fromCol, int fromRow, int toCol, int toRow) {
+    const auto middle = [&](int col, int row) {
+        const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+        return MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    };
+    const HWND window = grid.Widget();
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, middle(fromCol, fromRow));
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, middle(toCol, toRow));
+    SendMessageW(window, WM_LBUTTONUP, 0, middle(toCol, toRow));
+    HandleWaitingMessages();
+}
+
 void DoubleClickScrollBar(const TStringGrid& grid) {
     SCROLLBARINFO bar{};
     bar.cbSize = sizeof bar;
