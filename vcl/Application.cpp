@@ -6,6 +6,20 @@
 
 TApplication* Application = nullptr;
 
+TApplication::TApplication(int& argc, char** argv)
+    : backend(StartBackend(argc, argv)), previous(Application) {
+    Application = this;
+    SetApplicationHooks(this);
+}
+
+TApplication::~TApplication() {
+    // A program run inside a test hands the application object back to the test's own.
+    if (Application == this) {
+        Application = previous;
+        SetApplicationHooks(previous);
+    }
+}
+
 void TApplication::SetMainForm(TForm* form) {
     mainForm = form;
 }

@@ -43,8 +43,13 @@ private:
     void FormClosed(const TForm& form) override;
 
     /// What the backend keeps for the program: its toolkit's application object, its texts.
+    /// Made and deleted by the backend, so that the shared code need not know it.
     struct Backend;
-    std::unique_ptr<Backend> backend;
+    struct BackendDeleter {
+        void operator()(Backend* backend) const;
+    };
+    static Backend* StartBackend(int& argc, char** argv);
+    std::unique_ptr<Backend, BackendDeleter> backend;
     TApplication* previous;
     Text title;
     TForm* mainForm = nullptr;

@@ -21,7 +21,9 @@ public:
     int Height() const;
     void SetWidth(int width);
 
-    bool Visible() const;
+    /// The control's own flag, not its window's, so a control of a hidden form still reads as
+    /// shown.
+    bool Visible() const { return visible; }
     void SetVisible(bool visible);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }

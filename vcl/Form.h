@@ -10,8 +10,6 @@
 #include <vector>
 
 class TControl;
-/// The backend's window behind a form.
-class FormWidget;
 
 class TForm {
 public:
@@ -57,11 +55,12 @@ public:
     NativeWindow Widget() const;
 
 private:
-    friend class FormWidget;
+    /// The backend's window behind the form.
+    friend class vclbackend::FormWidget;
     void PlaceCentred();
     void FocusFirstTabStop();
 
-    FormWidget* widget;
+    vclbackend::FormWidget* widget;
     std::vector<NativeWindow> tabOrder;
     NativeWindow cancelButton = nullptr;  ///< a push button, or none
     NativeWindow enterButton = nullptr;

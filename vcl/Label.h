@@ -14,6 +14,8 @@ public:
     void SetFocusControl(TControl& control);
 
 private:
+    /// The backend's side: the window's text, and its width grown to the caption.
+    void ShowCaption(const Text& caption);
     void FitCaption();
 };
 

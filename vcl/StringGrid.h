@@ -3,23 +3,15 @@
 #pragma once
 
 #include "vcl/Control.h"
+#include "vcl/GridOptions.h"
+#include "vcl/GridRules.h"
 
 #include <functional>
 #include <span>
 #include <vector>
 
 class CellTable;
-class GridView;
-
-struct TGridOptions {
-    int ColCount = 5;
-    int RowCount = 5;
-    int FixedRows = 1;  ///< 0 or 1: the title row stays in place while the rows scroll
-    int FixedCols = 1;
-    int DefaultRowHeight = 24;
-    bool Editing = false;  ///< cells outside the fixed row and column take typing; Tab moves on
-    bool VerticalScrollBar = false;
-};
+class GridBackend;
 
 class TStringGrid : public TControl {
 public:
@@ -81,11 +73,14 @@ public:
     std::vector<NativeWindow> TabWidgets() const override;
 
 private:
-    void AddEditors(int fromViewRow);
+    /// The wheel turned by `delta`, answered notch by notch.
+    void Wheel(int delta);
     void WheelNotch(bool down);
 
-    GridView* view;
+    /// The backend's view, which carries the members out once they have kept to the grid.
+    GridBackend* view;
     /// The texts, read from here; they change through the view, which shows each change.
     const CellTable* cells = nullptr;
     TGridOptions options;
+    gridrules::WheelNotches wheel;
 };

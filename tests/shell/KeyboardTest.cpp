@@ -6,6 +6,7 @@
 #include "shell/Cours.h"
 #include "shell/Info.h"
 #include "shell/Verbes.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/ProgramFixture.h"
@@ -255,5 +256,49 @@ TEST_F(KeyboardTest, TabKeepsTheQuizWindowsStatedOrderOnceTheAnswerShows) {
     }
     EXPECT_EQ(back, std::vector<NativeWindow>(expected.rbegin(), expected.rend()));
 }
+
+struct RadioCase {
+    std::string name;
+    int from;  ///< the level whose button has the focus, checked, 1 to 3
+    std::vector<Key> keys;
+    int level;  ///< the level checked and focused afterwards
+};
+
+class RadioArrowTest : public KeyboardTest, public testing::WithParamInterface<RadioCase> {};
+
+TEST_P(RadioArrowTest, MoveAmongTheLevelsCheckingTheOneReached) {
+    const RadioCase& c = GetParam();
+    std::vector<bool> checked;
+    bool focusedOnLevel = false;
+    InTheDialog([&] {
+        TRadioButton* levels[] = {&ParametresQuizz->PremierNiveau, &ParametresQuizz->DeuxiemeNiveau,
+                                  &ParametresQuizz->TroisiemeNiveau};
+        TRadioButton& from = *levels[c.from - 1];
+        from.SetChecked(true);
+        ClickOn(from);
+        ProcessEvents();
+        for (const Key key : c.keys) {
+            Press(*ParametresQuizz, key);
+        }
+        for (const TRadioButton* level : levels) {
+            checked.push_back(level->Checked());
+        }
+        focusedOnLevel = FocusedWindow(*ParametresQuizz) == levels[c.level - 1]->Widget();
+    });
+    std::vector<bool> expected(3, false);
+    expected[static_cast<std::size_t>(c.level - 1)] = true;
+    EXPECT_EQ(checked, expected);
+    EXPECT_TRUE(focusedOnLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrows, RadioArrowTest,
+                         testing::Values(RadioCase{"DownToTheNext", 1, {Key::Down}, 2},
+                                         RadioCase{"UpToThePrevious", 2, {Key::Up}, 1},
+                                         RadioCase{"DownTwice", 1, {Key::Down, Key::Down}, 3},
+                                         RadioCase{"RightInAColumnStays", 1, {Key::Right}, 1},
+                                         RadioCase{"LeftInAColumnStays", 3, {Key::Left}, 3},
+                                         RadioCase{"DownFromTheLastStays", 3, {Key::Down}, 3},
+                                         RadioCase{"UpFromTheFirstStays", 1, {Key::Up}, 1}),
+                         testcases::CaseName);
 
 }  // namespace

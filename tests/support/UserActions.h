@@ -10,8 +10,34 @@ class TForm;
 class TRichEdit;
 class TStringGrid;
 
-/// The keys the tests press, each as a user's keyboard sends it.
-enum class Key { Tab, ShiftTab, Enter, KeypadEnter, Escape, Space, Backspace, F2, SelectAll };
+/// The keys the tests press, each as a user's keyboard sends it; Shift is held with those so named.
+enum class Key {
+    Tab,
+    ShiftTab,
+    Enter,
+    KeypadEnter,
+    Escape,
+    Space,
+    Backspace,
+    F2,
+    SelectAll,
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    ShiftUp,
+    ShiftDown,
+    ShiftLeft,
+    ShiftRight,
+    ShiftPageUp,
+    ShiftPageDown,
+    ShiftHome,
+    ShiftEnd,
+};
 
 /// Clicks the middle of `control` with the left mouse button, as a user would.
 void ClickOn(const TControl& control);
@@ -34,6 +60,10 @@ void DoubleClickCell(const TStringGrid& grid, int col, int row);
 
 /// Double-clicks the middle of the grid's vertical scroll bar.
 void DoubleClickScrollBar(const TStringGrid& grid);
+
+/// Presses the left button in the middle of cell (`fromCol`, `fromRow`), moves the pointer, the
+/// button held, to the middle of cell (`toCol`, `toRow`), and releases it there.
+void DragAcrossCells(const TStringGrid& grid, int fromCol, int fromRow, int toCol, int toRow);
 
 /// Double-clicks the middle of `first`: the first click goes to it, the second, quickly after and
 /// at the same place on the screen, to `second`, the window the first click brought up under the

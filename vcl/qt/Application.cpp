@@ -15,21 +15,16 @@ struct TApplication::Backend {
     std::unique_ptr<QTranslator> qtTexts;
 };
 
-TApplication::TApplication(int& argc, char** argv)
-    : backend(std::make_unique<Backend>()), previous(Application) {
+TApplication::Backend* TApplication::StartBackend(int& argc, char** argv) {
+    auto* backend = new Backend;
     if (QApplication::instance() == nullptr) {
         backend->ownApplication = std::make_unique<QApplication>(argc, argv);
     }
-    Application = this;
-    SetApplicationHooks(this);
+    return backend;
 }
 
-TApplication::~TApplication() {
-    // A program run inside a test hands the application object back to the test's own.
-    if (Application == this) {
-        Application = previous;
-        SetApplicationHooks(previous);
-    }
+void TApplication::BackendDeleter::operator()(Backend* backend) const {
+    delete backend;
 }
 
 void TApplication::Initialize() {

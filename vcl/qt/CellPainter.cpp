@@ -23,7 +23,7 @@ QStyle* StyleOf(const QStyleOptionViewItem& option) {
 }
 
 bool IsMarked(const QModelIndex& index) {
-    return index.data(GridCells::MarkedRole).toBool();
+    return index.data(qtbackend::GridCells::MarkedRole).toBool();
 }
 
 /// A cell holding an editor shows the editor, not a text of its own.

@@ -26,11 +26,6 @@ void TControl::SetWidth(int width) {
     widget->resize(width, widget->height());
 }
 
-// A control's own flag, not QWidget::isVisible, so a control of a hidden form still reads as shown.
-bool TControl::Visible() const {
-    return visible;
-}
-
 void TControl::SetVisible(bool newVisible) {
     visible = newVisible;
     widget->setVisible(newVisible);

@@ -4,6 +4,7 @@
 
 #include "vcl/ApplicationHooks.h"
 #include "vcl/Control.h"
+#include "vcl/FormRules.h"
 #include "vcl/qt/FormFont.h"
 #include "vcl/qt/QtText.h"
 #include "vcl/qt/RoleColours.h"
@@ -19,7 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
+namespace qtbackend {
 
 class FormWidget : public QWidget {
 public:
@@ -39,7 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         QPushButton* pressed = nullptr;
         if (event->key() == Qt::Key_Escape) {
-            pressed = Usable(qobject_cast<QPushButton*>(form.cancelButton));
+            auto* cancel = qobject_cast<QPushButton*>(form.cancelButton);
+            pressed = Usable(cancel) ? cancel : nullptr;
         } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             pressed = EnterButton();
         }
@@ -73,24 +75,25 @@ protected:
     }
 
 private:
-    static QPushButton* Usable(QPushButton* button) {
-        return button != nullptr && button->isVisible() && button->isEnabled() ? button : nullptr;
+    static bool Usable(const QPushButton* button) {
+        return button != nullptr && button->isVisible() && button->isEnabled();
     }
 
     QPushButton* EnterButton() const {
-        if (QPushButton* focused = Usable(qobject_cast<QPushButton*>(focusWidget()))) {
-            return focused;
-        }
-        for (QPushButton* button : findChildren<QPushButton*>()) {
-            if (button->isDefault() && Usable(button) != nullptr) {
-                return button;
-            }
-        }
-        return Usable(qobject_cast<QPushButton*>(form.enterButton));
+        return formrules::EnterButton(
+            qobject_cast<QPushButton*>(focusWidget()), findChildren<QPushButton*>(),
+            qobject_cast<QPushButton*>(form.enterButton), [](const QPushButton* button) {
+                return formrules::ButtonLook{
+                    .pushButton = true, .usable = Usable(button), .isDefault = button->isDefault()};
+            });
     }
 
     TForm& form;
 };
+
+}  // namespace qtbackend
+
+using qtbackend::FormWidget;
 
 namespace {
 
@@ -156,23 +159,23 @@ void TForm::PlaceCentred() {
     if (screen == nullptr) {
         return;
     }
-    // Centred in what the task bars leave of the screen; a window larger than that starts at its
-    // top left corner, so that its title bar stays on the screen.
     const QRect area = screen->availableGeometry();
-    widget->move(area.x() + std::max(0, (area.width() - Width()) / 2),
-                 area.y() + std::max(0, (area.height() - Height()) / 2));
+    const formrules::ScreenPoint origin = formrules::CentredOrigin(
+        {area.x(), area.y(), area.width(), area.height()}, Width(), Height());
+    widget->move(origin.x, origin.y);
 }
 
 void TForm::FocusFirstTabStop() {
     if (widget->isVisible()) {
         return;
     }
-    const auto first = std::find_if(tabOrder.begin(), tabOrder.end(), [this](QWidget* control) {
+    const auto first = formrules::FirstTabStop(tabOrder.size(), [this](std::size_t i) {
+        const QWidget* control = tabOrder[i];
         return (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && control->isEnabled() &&
                control->isVisibleTo(widget);
     });
-    if (first != tabOrder.end()) {
-        (*first)->setFocus(Qt::ActiveWindowFocusReason);
+    if (first) {
+        tabOrder[*first]->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
@@ -216,11 +219,7 @@ void TForm::SetDialogRole() {
 }
 
 void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
-    tabOrder.clear();
-    for (const TControl* control : controls) {
-        const std::vector<QWidget*> widgets = control->TabWidgets();
-        tabOrder.insert(tabOrder.end(), widgets.begin(), widgets.end());
-    }
+    tabOrder = formrules::FlattenTabOrder<QWidget*>(controls);
     // Qt moves one widget at a time behind another: a control's widgets (a grid's cells) are
     // each moved, so that they stay together.
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {

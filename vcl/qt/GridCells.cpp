@@ -4,6 +4,8 @@
 
 #include "vcl/qt/QtText.h"
 
+namespace qtbackend {
+
 GridCells::GridCells(int colCount, int rowCount, int fixedRows, int fixedCols, QObject* parent)
     : QAbstractTableModel(parent), table(colCount, rowCount, fixedRows, fixedCols) {}
 
@@ -115,3 +117,5 @@ Qt::ItemFlags GridCells::flags(const QModelIndex& index) const {
     return index.column() < table.FixedCols() ? Qt::ItemIsEnabled
                                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
+
+}  // namespace qtbackend

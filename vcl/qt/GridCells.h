@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace qtbackend {
+
 /// Cells are addressed as the grid addresses them, (column, row), row 0 being the title row when
 /// the grid has one: the title row is the view's header, and view row r is grid row r + FixedRows.
 /// The texts are kept as given and made Qt strings only when shown.
@@ -44,3 +46,5 @@ private:
 
     CellTable table;
 };
+
+}  // namespace qtbackend

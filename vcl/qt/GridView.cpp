@@ -4,10 +4,12 @@
 
 #include "vcl/qt/CellPainter.h"
 #include "vcl/qt/GridCells.h"
+#include "vcl/qt/QtText.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,35 +19,60 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-namespace {
+#include <algorithm>
 
-constexpr int WheelNotchDelta = 120;
-/// Qt's own gap inside a line edit without a frame.
-constexpr int EditorTextMargin = 2;
+namespace qtbackend {
 
-}  // namespace
-
-GridView::GridView(QWidget* parent) : QTableView(parent) {
+GridView::GridView(QWidget* parent, const TGridOptions& options)
+    : QTableView(parent),
+      fixedRows(options.FixedRows),
+      fixedCols(options.FixedCols),
+      defaultRowHeight(options.DefaultRowHeight) {
     viewport()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
 }
 
-void GridView::AddEditors(
-    int fromRow, int fromCol,
-    const std::function<void(int col, int row, const QString& text)>& onTyped) {
-    for (int row = fromRow; row < model()->rowCount(); ++row) {
-        for (int col = fromCol; col < model()->columnCount(); ++col) {
+GridCells& GridView::Model() const {
+    return *static_cast<GridCells*>(model());
+}
+
+QModelIndex GridView::IndexOf(int col, int row) const {
+    return model()->index(row - fixedRows, col);
+}
+
+void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
+    const int count = Model().SetCells(row, firstCol, texts);
+    for (int i = 0; i < count; ++i) {
+        if (QLineEdit* editor = Editor(firstCol + i, row)) {
+            editor->setText(ToQString(texts[static_cast<std::size_t>(i)]));
+            editor->setCursorPosition(0);
+        }
+    }
+}
+
+void GridView::SetRowCount(int rowCount) {
+    Model().SetRowCount(rowCount);
+}
+
+void GridView::AddEditors(int fromRow) {
+    const int rowCount = model()->rowCount() + fixedRows;
+    for (int row = std::max(fromRow, fixedRows); row < rowCount; ++row) {
+        for (int col = fixedCols; col < model()->columnCount(); ++col) {
             auto* editor = new QLineEdit;
             editor->setFrame(false);
             editor->installEventFilter(this);
-            connect(editor, &QLineEdit::textChanged,
-                    [onTyped, col, row](const QString& text) { onTyped(col, row, text); });
-            setIndexWidget(model()->index(row, col), editor);
+            // What is typed is the cell's text at once, so the grid reads every cell from one
+            // place.
+            connect(editor, &QLineEdit::textChanged, [this, col, row](const QString& text) {
+                const Text typed = FromQString(text);
+                Model().SetCells(row, col, std::span(&typed, 1));
+            });
+            setIndexWidget(IndexOf(col, row), editor);
         }
     }
     QWidget* previous = nullptr;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        for (int col = fromCol; col < model()->columnCount(); ++col) {
+    for (int row = fixedRows; row < rowCount; ++row) {
+        for (int col = fixedCols; col < model()->columnCount(); ++col) {
             QWidget* editor = Editor(col, row);
             if (previous != nullptr) {
                 setTabOrder(previous, editor);
@@ -57,24 +84,75 @@ void GridView::AddEditors(
 }
 
 QLineEdit* GridView::Editor(int col, int row) const {
-    return qobject_cast<QLineEdit*>(indexWidget(model()->index(row, col)));
+    return qobject_cast<QLineEdit*>(indexWidget(IndexOf(col, row)));
+}
+
+QRect GridView::CellRect(int col, int row) const {
+    if (row < fixedRows) {
+        const QHeaderView* header = horizontalHeader();
+        const QRect title(header->sectionViewportPosition(col), 0, header->sectionSize(col),
+                          header->height());
+        return title.translated(header->viewport()->mapTo(this, QPoint(0, 0)));
+    }
+    return visualRect(IndexOf(col, row)).translated(viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+std::vector<NativeWindow> GridView::Editors() const {
+    std::vector<NativeWindow> editors;
+    for (int row = fixedRows; row < model()->rowCount() + fixedRows; ++row) {
+        for (int col = fixedCols; col < model()->columnCount(); ++col) {
+            if (QLineEdit* editor = Editor(col, row)) {
+                editors.push_back(editor);
+            }
+        }
+    }
+    return editors;
+}
+
+void GridView::SetColumnName(int col, const Text& name) {
+    Model().SetColumnName(col, name);
+    DescribeEditors();
+}
+
+void GridView::SetRowDescription(int row, const Text& description) {
+    Model().SetRowDescription(row, description);
+    DescribeEditors();
+}
+
+void GridView::SetHint(const Text& hint) {
+    Model().SetHint(hint);
+    DescribeEditors();
+}
+
+int GridView::ColWidth(int col) const {
+    return columnWidth(col) - CellPainter::GridLine;
+}
+
+void GridView::SetColWidth(int col, int width) {
+    setColumnWidth(col, width + CellPainter::GridLine);
 }
 
 void GridView::DescribeEditors() {
-    for (int row = 0; row < model()->rowCount(); ++row) {
+    for (int row = fixedRows; row < model()->rowCount() + fixedRows; ++row) {
         for (int col = 0; col < model()->columnCount(); ++col) {
             if (QLineEdit* editor = Editor(col, row)) {
                 editor->setAccessibleName(
                     model()->headerData(col, Qt::Horizontal, Qt::AccessibleTextRole).toString());
                 editor->setAccessibleDescription(
-                    model()->index(row, col).data(Qt::AccessibleDescriptionRole).toString());
+                    IndexOf(col, row).data(Qt::AccessibleDescriptionRole).toString());
             }
         }
     }
 }
 
+void GridView::SetCellMarked(int col, int row, bool marked) {
+    if (Model().SetMarked(col, row, marked)) {
+        ShowMark(col, row);
+    }
+}
+
 void GridView::ShowMarks() {
-    for (int row = 0; row < model()->rowCount(); ++row) {
+    for (int row = fixedRows; row < fixedRows + model()->rowCount(); ++row) {
         for (int col = 0; col < model()->columnCount(); ++col) {
             ShowMark(col, row);
         }
@@ -82,7 +160,7 @@ void GridView::ShowMarks() {
 }
 
 void GridView::ShowMark(int col, int row) {
-    const QModelIndex index = model()->index(row, col);
+    const QModelIndex index = IndexOf(col, row);
     QLineEdit* editor = Editor(col, row);
     if (editor == nullptr) {
         viewport()->update(visualRect(index));
@@ -140,8 +218,35 @@ void GridView::selectionChanged(const QItemSelection& selected, const QItemSelec
     QTableView::selectionChanged(selected, deselected);
 }
 
-void GridView::SetCurrentCell(int row, int col) {
-    setCurrentIndex(model()->index(row, col));
+int GridView::Row() const {
+    return std::max(currentIndex().row(), 0) + fixedRows;
+}
+
+int GridView::Col() const {
+    return std::max(currentIndex().column(), fixedCols);
+}
+
+void GridView::SetCurrentCell(int col, int row) {
+    setCurrentIndex(IndexOf(col, row));
+    scrollTo(currentIndex());
+}
+
+void GridView::FocusCurrentEditor() {
+    if (QLineEdit* editor = Editor(Col(), Row())) {
+        editor->setFocus();
+    }
+}
+
+int GridView::TopRow() const {
+    return verticalScrollBar()->value() + fixedRows;
+}
+
+void GridView::SetTopRow(int row) {
+    verticalScrollBar()->setValue(row - fixedRows);
+}
+
+int GridView::VisibleRowCount() const {
+    return viewport()->height() / (defaultRowHeight + CellPainter::GridLine);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -155,28 +260,18 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     // A click or Tab into a cell's editor makes that cell the current one.
     if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched) != nullptr) {
-        for (int row = 0; row < model()->rowCount(); ++row) {
+        for (int row = fixedRows; row < model()->rowCount() + fixedRows; ++row) {
             for (int col = 0; col < model()->columnCount(); ++col) {
-                if (indexWidget(model()->index(row, col)) == watched) {
-                    SetCurrentCell(row, col);
+                if (indexWidget(IndexOf(col, row)) == watched) {
+                    setCurrentIndex(IndexOf(col, row));
                 }
             }
         }
     }
     if (event->type() == QEvent::Wheel &&
         (watched == viewport() || watched == verticalScrollBar())) {
-        wheelRemainder += static_cast<QWheelEvent*>(event)->angleDelta().y();
-        while (wheelRemainder >= WheelNotchDelta) {
-            wheelRemainder -= WheelNotchDelta;
-            if (OnWheelNotch) {
-                OnWheelNotch(false);
-            }
-        }
-        while (wheelRemainder <= -WheelNotchDelta) {
-            wheelRemainder += WheelNotchDelta;
-            if (OnWheelNotch) {
-                OnWheelNotch(true);
-            }
+        if (OnWheel) {
+            OnWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
         }
         return true;
     }
@@ -186,7 +281,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress && watched == viewport()) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        rowPressTime = OnARow(press) ? std::optional(press->timestamp()) : std::nullopt;
+        rowClicks.Press(OnARow(press), static_cast<std::uint32_t>(press->timestamp()));
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == viewport() && OnDoubleClick &&
         BothClicksOnARow(static_cast<QMouseEvent*>(event))) {
@@ -205,11 +300,13 @@ bool GridView::ShowCutText(const QHelpEvent* help) {
     const QRect cell = visualRect(index);
     const auto* editor = qobject_cast<const QLineEdit*>(indexWidget(index));
     const QString text = editor != nullptr ? editor->text() : index.data().toString();
-    const int room = editor != nullptr
-                         ? editor->contentsRect().width() - 2 * EditorTextMargin
-                         : cell.width() - CellPainter::GridLine - CellPainter::TextMargin;
+    // Qt's own gap inside a line edit without a frame is the grid's.
+    const int room =
+        editor != nullptr
+            ? gridrules::EditorTextRoom(editor->contentsRect().width(), gridrules::EditorTextMargin)
+            : gridrules::CellTextRoom(cell.width(), CellPainter::GridLine, CellPainter::TextMargin);
     const QFontMetrics metrics(editor != nullptr ? editor->font() : font());
-    if (metrics.horizontalAdvance(text) <= room) {
+    if (!gridrules::TextIsCut(metrics.horizontalAdvance(text), room)) {
         return false;
     }
     QToolTip::showText(help->globalPos(), text, viewport(), cell);
@@ -220,12 +317,10 @@ bool GridView::OnARow(const QMouseEvent* click) const {
     return indexAt(click->position().toPoint()).isValid();
 }
 
-/// Qt makes the second press of a double-click the double-click event itself, so the press before
-/// it is its first click, when that came in time: a double-click begun elsewhere (on COURS, whose
-/// first click opened this window under the pointer) is none of the grid's.
 bool GridView::BothClicksOnARow(const QMouseEvent* secondClick) const {
-    const auto interval =
-        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    return rowPressTime.has_value() && OnARow(secondClick) &&
-           secondClick->timestamp() - *rowPressTime <= interval;
+    return rowClicks.Counts(
+        OnARow(secondClick), static_cast<std::uint32_t>(secondClick->timestamp()),
+        static_cast<std::uint32_t>(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
 }
+
+}  // namespace qtbackend

@@ -26,14 +26,8 @@ Text TLabel::Caption() const {
     return FromQString(LabelWidget(*this)->text());
 }
 
-void TLabel::SetCaption(const Text& caption) {
+void TLabel::ShowCaption(const Text& caption) {
     LabelWidget(*this)->setText(ToQString(caption));
-    FitCaption();
-}
-
-void TLabel::SetFont(bool bold, int pixelHeight) {
-    TControl::SetFont(bold, pixelHeight);
-    FitCaption();
 }
 
 void TLabel::SetFocusControl(TControl& control) {

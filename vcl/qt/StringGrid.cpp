@@ -1,5 +1,5 @@
-// A grid of text cells: fixed title row and column, column widths, current cell, top row, the
-// double-click and wheel events, and what assistive technology reads of its cells.
+// A grid of text cells on Qt: a table view (GridView) over a model of its cells (GridCells),
+// drawn by CellPainter; its events, and its hint as the view's tooltip.
 #include "vcl/StringGrid.h"
 
 #include "vcl/ApplicationHooks.h"
@@ -13,58 +13,55 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include <algorithm>
+using qtbackend::GridCells;
+using qtbackend::GridView;
 
 namespace {
 
 constexpr int GridLine = CellPainter::GridLine;
 
-/// The view's model, through which the texts change.
-GridCells& Model(const GridView* view) {
-    return *static_cast<GridCells*>(view->model());
-}
-
 }  // namespace
 
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
                          const TGridOptions& gridOptions)
-    : TControl(new GridView(owner.Widget()), left, top, width, height),
+    : TControl(new GridView(owner.Widget(), gridOptions), left, top, width, height),
       view(static_cast<GridView*>(Widget())),
       options(gridOptions) {
+    auto* grid = static_cast<GridView*>(Widget());
     auto* model = new GridCells(options.ColCount, options.RowCount, options.FixedRows,
-                                options.FixedCols, view);
-    view->setModel(model);
+                                options.FixedCols, grid);
+    grid->setModel(model);
     cells = &model->Table();
     // The cells draw the grid lines themselves.
-    view->setShowGrid(false);
-    view->setWordWrap(false);
-    view->setItemDelegate(new CellPainter(options.FixedCols, view));
-    view->setCornerButtonEnabled(false);
-    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(options.VerticalScrollBar ? Qt::ScrollBarAsNeeded
+    grid->setShowGrid(false);
+    grid->setWordWrap(false);
+    grid->setItemDelegate(new CellPainter(options.FixedCols, grid));
+    grid->setCornerButtonEnabled(false);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(false);
+    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(options.VerticalScrollBar ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);
-    view->verticalHeader()->hide();
-    for (QHeaderView* header : {view->verticalHeader(), view->horizontalHeader()}) {
+    grid->verticalHeader()->hide();
+    for (QHeaderView* header : {grid->verticalHeader(), grid->horizontalHeader()}) {
         header->setMinimumSectionSize(1);
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultSectionSize(options.DefaultRowHeight + GridLine);
     }
-    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    view->horizontalHeader()->setSectionsClickable(false);
-    view->horizontalHeader()->setHighlightSections(false);
-    view->horizontalHeader()->setFixedHeight(options.DefaultRowHeight + GridLine);
-    view->horizontalHeader()->setVisible(options.FixedRows > 0);
-    view->OnWheelNotch = [this](bool down) { WheelNotch(down); };
-    view->OnDoubleClick = [this] {
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setFixedHeight(options.DefaultRowHeight + GridLine);
+    grid->horizontalHeader()->setVisible(options.FixedRows > 0);
+    grid->OnWheel = [this](int delta) { Wheel(delta); };
+    grid->OnDoubleClick = [this] {
         if (OnDblClick) {
             RunHandler(OnDblClick);
         }
     };
-    view->OnEnterKey = [this] {
+    grid->OnEnterKey = [this] {
         if (!OnEnterKey) {
             return false;
         }
@@ -72,116 +69,13 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
         return true;
     };
     if (options.Editing) {
-        view->setFocusPolicy(Qt::NoFocus);
-        AddEditors(0);
-    }
-}
-
-void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
-    const int count = Model(view).SetCells(row, firstCol, texts);
-    if (!options.Editing) {
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (QLineEdit* editor = view->Editor(firstCol + i, row - options.FixedRows)) {
-            editor->setText(ToQString(texts[static_cast<std::size_t>(i)]));
-            editor->setCursorPosition(0);
-        }
-    }
-}
-
-void TStringGrid::SetCellMarked(int col, int row, bool marked) {
-    if (Model(view).SetMarked(col, row, marked)) {
-        view->ShowMark(col, row - options.FixedRows);
+        grid->setFocusPolicy(Qt::NoFocus);
+        grid->AddEditors(options.FixedRows);
     }
 }
 
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
     TControl::SetHint(hint, showHint);
-    Model(view).SetHint(showHint ? hint : Text());
-    view->DescribeEditors();
-}
-
-void TStringGrid::SetColAccessibleName(int col, const Text& name) {
-    Model(view).SetColumnName(col, name);
-    view->DescribeEditors();
-}
-
-void TStringGrid::SetRowAccessibleDescription(int row, const Text& description) {
-    Model(view).SetRowDescription(row, description);
-    view->DescribeEditors();
-}
-
-void TStringGrid::SetRowCount(int rowCount) {
-    const int oldRows = view->model()->rowCount();
-    Model(view).SetRowCount(std::max(rowCount, options.FixedRows + 1));
-    if (options.Editing && view->model()->rowCount() > oldRows) {
-        AddEditors(oldRows);
-    }
-}
-
-void TStringGrid::AddEditors(int fromViewRow) {
-    // What is typed is the cell's text at once, so the grid reads every cell from one place.
-    view->AddEditors(
-        fromViewRow, options.FixedCols, [this](int col, int viewRow, const QString& text) {
-            const Text typed = FromQString(text);
-            Model(view).SetCells(viewRow + options.FixedRows, col, std::span(&typed, 1));
-        });
-}
-
-int TStringGrid::ColWidth(int col) const {
-    return view->columnWidth(col) - GridLine;
-}
-void TStringGrid::SetColWidth(int col, int width) {
-    view->setColumnWidth(col, width + GridLine);
-}
-
-int TStringGrid::Row() const {
-    return std::max(view->CurrentRow(), 0) + options.FixedRows;
-}
-int TStringGrid::Col() const {
-    return std::max(view->CurrentColumn(), options.FixedCols);
-}
-
-void TStringGrid::SetRow(int row) {
-    if (row < options.FixedRows || row >= RowCount()) {
-        return;
-    }
-    view->SetCurrentCell(row - options.FixedRows, Col());
-    view->scrollTo(view->currentIndex());
-}
-
-void TStringGrid::SetCol(int col) {
-    if (col < options.FixedCols || col >= ColCount()) {
-        return;
-    }
-    view->SetCurrentCell(Row() - options.FixedRows, col);
-    if (QLineEdit* editor = view->Editor(col, Row() - options.FixedRows)) {
-        editor->setFocus();
-    }
-}
-
-int TStringGrid::TopRow() const {
-    return view->verticalScrollBar()->value() + options.FixedRows;
-}
-
-void TStringGrid::SetTopRow(int row) {
-    view->verticalScrollBar()->setValue(row - options.FixedRows);
-}
-
-int TStringGrid::VisibleRowCount() const {
-    return view->viewport()->height() / (options.DefaultRowHeight + GridLine);
-}
-
-std::vector<NativeWindow> TStringGrid::TabWidgets() const {
-    if (!options.Editing) {
-        return {view};
-    }
-    std::vector<NativeWindow> editors;
-    for (int viewRow = 0; viewRow < view->model()->rowCount(); ++viewRow) {
-        for (int col = options.FixedCols; col < ColCount(); ++col) {
-            editors.push_back(view->Editor(col, viewRow));
-        }
-    }
-    return editors;
+    // A hint that does not show describes nothing.
+    static_cast<GridView*>(Widget())->SetHint(showHint ? hint : Text());
 }

@@ -12,18 +12,12 @@
 /// Nothing: the window system keeps what the program has (its windows, its message queue).
 struct TApplication::Backend {};
 
-TApplication::TApplication(int& /*argc*/, char** /*argv*/)
-    : backend(std::make_unique<Backend>()), previous(Application) {
-    Application = this;
-    SetApplicationHooks(this);
+TApplication::Backend* TApplication::StartBackend(int& /*argc*/, char** /*argv*/) {
+    return new Backend;
 }
 
-TApplication::~TApplication() {
-    // A program run inside a test hands the application object back to the test's own.
-    if (Application == this) {
-        Application = previous;
-        SetApplicationHooks(previous);
-    }
+void TApplication::BackendDeleter::operator()(Backend* backend) const {
+    delete backend;
 }
 
 // Nothing: the common controls' library is loaded with the first tooltip, and the rich edit's

@@ -63,11 +63,6 @@ void TControl::SetWidth(int width) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The control's own flag, not IsWindowVisible, so a control of a hidden form still reads as shown.
-bool TControl::Visible() const {
-    return visible;
-}
-
 void TControl::SetVisible(bool newVisible) {
     visible = newVisible;
     const HWND focus = GetFocus();

@@ -4,6 +4,7 @@
 
 #include "vcl/ApplicationHooks.h"
 #include "vcl/Control.h"
+#include "vcl/FormRules.h"
 #include "vcl/win32/Accessible.h"
 #include "vcl/win32/ChildEvents.h"
 #include "vcl/win32/Dpi.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,13 +37,13 @@ LRESULT DialogCode(HWND control, const MSG* message = nullptr) {
 }
 
 /// Where a window of `outer` size stands centred in what the task bars leave of the primary
-/// screen; one larger than that stands at its top left corner, so that its title bar stays on the
 /// screen.
 POINT CentredOrigin(SIZE outer) {
     RECT area;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return {area.left + std::max(0L, (area.right - area.left - outer.cx) / 2),
-            area.top + std::max(0L, (area.bottom - area.top - outer.cy) / 2)};
+    const formrules::ScreenPoint origin = formrules::CentredOrigin(
+        {area.left, area.top, area.right - area.left, area.bottom - area.top}, outer.cx, outer.cy);
+    return {origin.x, origin.y};
 }
 
 bool IsPushButton(HWND control) {
@@ -51,6 +53,17 @@ bool IsPushButton(HWND control) {
 
 bool Usable(HWND control) {
     return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+bool IsRadioButton(HWND control) {
+    return (DialogCode(control) & DLGC_RADIOBUTTON) != 0;
+}
+
+formrules::ButtonLook LookOf(HWND control) {
+    const LRESULT code = DialogCode(control);
+    return {.pushButton = (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0,
+            .usable = Usable(control),
+            .isDefault = (code & DLGC_DEFPUSHBUTTON) != 0};
 }
 
 /// Presses a push button as a click would, without moving the focus.
@@ -66,6 +79,8 @@ bool IsLineEdit(HWND control) {
 }
 
 }  // namespace
+
+namespace win32backend {
 
 class FormWidget {
 public:
@@ -98,14 +113,18 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool IsTabStop(HWND control) const;
-    /// The place in the tab order of the control that `window` is or stands in, or -1.
-    int TabIndex(HWND window) const;
+    /// The place in the tab order of the control that `window` is or stands in, if any.
+    std::optional<std::size_t> TabIndex(HWND window) const;
     HWND EnterButton(HWND focus) const;
     /// The arrow keys move among the form's radio buttons, checking the one they reach.
     bool MoveAmongRadioButtons(HWND focus, bool forward);
 
     TForm& form;
 };
+
+}  // namespace win32backend
+
+using win32backend::FormWidget;
 
 namespace {
 
@@ -231,8 +250,7 @@ bool FormWidget::IsTabStop(HWND control) const {
     }
     // Windows keeps WS_TABSTOP on the checked radio button of a group alone, for the dialog
     // manager; Tab here visits each radio button, as the forms' tab orders list them.
-    if ((GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) == 0 &&
-        (DialogCode(control) & DLGC_RADIOBUTTON) == 0) {
+    if ((GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) == 0 && !IsRadioButton(control)) {
         return false;
     }
     // Shown within the form, whether the form itself shows yet or not.
@@ -248,9 +266,9 @@ bool FormWidget::IsTabStop(HWND control) const {
 
 HWND FormWidget::FirstTabStop() const {
     const auto& order = form.tabOrder;
-    const auto first = std::find_if(order.begin(), order.end(),
-                                    [this](HWND control) { return IsTabStop(control); });
-    return first != order.end() ? *first : nullptr;
+    const auto first =
+        formrules::FirstTabStop(order.size(), [&](std::size_t i) { return IsTabStop(order[i]); });
+    return first ? order[*first] : nullptr;
 }
 
 void FormWidget::ReplaceInTabOrder(HWND standIn, const std::vector<HWND>& replacements) {
@@ -261,63 +279,50 @@ void FormWidget::ReplaceInTabOrder(HWND standIn, const std::vector<HWND>& replac
     }
 }
 
-int FormWidget::TabIndex(HWND inside) const {
+std::optional<std::size_t> FormWidget::TabIndex(HWND inside) const {
     const auto& order = form.tabOrder;
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (order[i] == inside || IsChild(order[i], inside)) {
-            return static_cast<int>(i);
+            return i;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void FormWidget::MoveFocus(HWND from, bool forward) {
     const auto& order = form.tabOrder;
-    const int count = static_cast<int>(order.size());
-    const int start = TabIndex(from);
-    for (int step = 1; step <= count; ++step) {
-        // From no control of the order, forward starts at the first, backward at the last.
-        const int origin = start >= 0 ? start : (forward ? -1 : count);
-        const int index = ((origin + (forward ? step : -step)) % count + count) % count;
-        if (IsTabStop(order[static_cast<std::size_t>(index)])) {
-            const HWND next = order[static_cast<std::size_t>(index)];
-            SetFocus(next);
-            if (IsLineEdit(next)) {
-                SendMessageW(next, EM_SETSEL, 0, -1);
-            }
-            return;
-        }
+    const auto next = formrules::NextTabStop(order.size(), TabIndex(from), forward,
+                                             [&](std::size_t i) { return IsTabStop(order[i]); });
+    if (!next) {
+        return;
+    }
+    SetFocus(order[*next]);
+    if (IsLineEdit(order[*next])) {
+        SendMessageW(order[*next], EM_SETSEL, 0, -1);
     }
 }
 
 HWND FormWidget::EnterButton(HWND focus) const {
-    if (IsPushButton(focus) && Usable(focus)) {
-        return focus;
-    }
+    std::vector<HWND> children;
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
-        if ((DialogCode(child) & DLGC_DEFPUSHBUTTON) != 0 && Usable(child)) {
-            return child;
-        }
+        children.push_back(child);
     }
-    return Usable(form.enterButton) ? form.enterButton : nullptr;
+    return formrules::EnterButton(focus, children, form.enterButton, LookOf);
 }
 
 bool FormWidget::MoveAmongRadioButtons(HWND focus, bool forward) {
-    if ((DialogCode(focus) & DLGC_RADIOBUTTON) == 0) {
+    if (!IsRadioButton(focus)) {
         return false;
     }
     const auto& order = form.tabOrder;
-    const int count = static_cast<int>(order.size());
-    const int start = TabIndex(focus);
-    for (int step = 1; step < count; ++step) {
-        const HWND next = order[static_cast<std::size_t>(
-            ((start + (forward ? step : -step)) % count + count) % count)];
-        if ((DialogCode(next) & DLGC_RADIOBUTTON) != 0 && Usable(next)) {
-            SetFocus(next);
-            SendMessageW(next, BM_CLICK, 0, 0);
-            return true;
-        }
+    const auto start = TabIndex(focus);
+    const auto next = formrules::NextTabStop(order.size(), start, forward, [&](std::size_t i) {
+        return start != i && IsRadioButton(order[i]) && Usable(order[i]);
+    });
+    if (next) {
+        SetFocus(order[*next]);
+        SendMessageW(order[*next], BM_CLICK, 0, 0);
     }
     return true;
 }
@@ -506,11 +511,7 @@ void TForm::SetDialogRole() {
 }
 
 void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
-    tabOrder.clear();
-    for (const TControl* control : controls) {
-        const std::vector<HWND> windows = control->TabWidgets();
-        tabOrder.insert(tabOrder.end(), windows.begin(), windows.end());
-    }
+    tabOrder = formrules::FlattenTabOrder<HWND>(controls);
 }
 
 void TForm::SetCancelButton(const TControl& button) {

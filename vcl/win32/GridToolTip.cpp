@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+namespace win32backend {
+
 namespace {
 
 TTTOOLINFOW Tool(HWND grid, UINT_PTR id, UINT flags) {
@@ -69,3 +71,5 @@ bool GridToolTip::Answer(LPARAM notification) {
     info->hinst = nullptr;
     return true;
 }
+
+}  // namespace win32backend

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace win32backend {
+
 /// One tool for the part of the grid under the pointer (a cell, or the rest of the grid), and one
 /// for each edit box; each tool's text is asked of the grid whenever the tooltip shows, so that
 /// it is what the cell holds then.
@@ -37,3 +39,5 @@ private:
     UINT_PTR partTool = 0;
     std::wstring shown;
 };
+
+}  // namespace win32backend

@@ -15,15 +15,13 @@
 
 #include <algorithm>
 
+namespace win32backend {
+
 namespace {
 
 constexpr const wchar_t* GridClass = L"VerbesStringGrid";
-/// The gap, in logical pixels, on each side of an edit box's text.
-constexpr int EditorTextMargin = 2;
 /// The characters a cell's edit box holds at most.
 constexpr int EditorMaxLength = 32767;
-/// Keys typed within this many milliseconds of each other make one search.
-constexpr LONG KeyboardSearchInterval = 400;
 
 void RegisterGridClass(WNDPROC procedure) {
     static const bool registered = [procedure] {
@@ -85,11 +83,9 @@ GridView::GridView(HWND window, const TGridOptions& options)
     : window(window),
       options(options),
       cells(options.ColCount, options.RowCount, options.FixedRows, options.FixedCols),
-      // Until the grid says otherwise, its columns are as wide as its rows are high.
-      colWidths(static_cast<std::size_t>(options.ColCount), options.DefaultRowHeight),
+      layout(options, CellPainter::GridLine, Scaled, Unscaled),
       font(FormFont()),
-      current{options.FixedCols, options.FixedRows},
-      anchor(current),
+      cursor(options.FixedCols, options.FixedRows),
       // A grid put on a form already shown is ready for it at once.
       prepared(IsWindowVisible(GetParent(window)) != FALSE) {
     if (prepared) {
@@ -184,7 +180,7 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CHAR:
             if (wParam == L' ') {
-                MoveTo(current.col, current.row, false);
+                MoveTo(cursor.Current(), false);
             } else if (wParam > L' ') {
                 Search(static_cast<wchar_t>(wParam));
             }
@@ -198,7 +194,7 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (dragging && (wParam & MK_LBUTTON) != 0) {
                 const auto cell = CellAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
                 if (cell && cell->row >= options.FixedRows && cell->col >= options.FixedCols) {
-                    MoveTo(cell->col, cell->row, true);
+                    MoveTo(*cell, true);
                 }
             }
             return 0;
@@ -211,7 +207,9 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             dragging = false;
             return 0;
         case WM_MOUSEWHEEL:
-            Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            if (OnWheel) {
+                OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            }
             return 0;
         case WM_VSCROLL:
             VerticalScroll(LOWORD(wParam));
@@ -247,6 +245,7 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void GridView::Paint(HDC dc, const RECT& client) const {
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     const HGDIOBJ oldFont = SelectObject(dc, font);
+    const gridrules::CellPlace current = cursor.Current();
     const auto paintRow = [&](int row, bool title) {
         for (int col = 0; col < options.ColCount; ++col) {
             const RECT cell = CellRect(col, row);
@@ -255,7 +254,7 @@ void GridView::Paint(HDC dc, const RECT& client) const {
             }
             const CellLook look{.title = title,
                                 .fixed = col < options.FixedCols,
-                                .selected = Selected(col, row),
+                                .selected = cursor.Selected(col, row),
                                 .focusFrame = focused && col == current.col && row == current.row,
                                 .hasEditor = Editor(col, row) != nullptr,
                                 .marked = cells.Marked(col, row)};
@@ -266,7 +265,8 @@ void GridView::Paint(HDC dc, const RECT& client) const {
     if (options.FixedRows > 0) {
         paintRow(0, true);
         // The title row runs on as an empty button past the last column.
-        RECT rest = {ColumnLeft(options.ColCount), 0, client.right, Scaled(TitleHeight())};
+        RECT rest = {layout.ColumnLeft(options.ColCount), 0, client.right,
+                     Scaled(layout.TitleHeight())};
         if (rest.left < rest.right) {
             FillRect(dc, &rest, GetSysColorBrush(COLOR_BTNFACE));
             DrawEdge(dc, &rest, BDR_RAISEDINNER, BF_RECT);
@@ -279,35 +279,9 @@ void GridView::Paint(HDC dc, const RECT& client) const {
     SelectObject(dc, oldFont);
 }
 
-// The grid is laid out in logical pixels, and each edge scaled on its own: at a scale such as
-// 125 %, rows are a pixel higher or lower in turn, and as many show as at 100 %.
-
-int GridView::RowPitch() const {
-    return options.DefaultRowHeight + CellPainter::GridLine;
-}
-
-int GridView::TitleHeight() const {
-    return options.FixedRows > 0 ? RowPitch() : 0;
-}
-
-int GridView::RowTop(int shown) const {
-    return Scaled(TitleHeight() + shown * RowPitch());
-}
-
-int GridView::ColumnLeft(int col) const {
-    int left = 0;
-    for (int c = 0; c < col && c < options.ColCount; ++c) {
-        left += colWidths[static_cast<std::size_t>(c)] + CellPainter::GridLine;
-    }
-    return Scaled(left);
-}
-
 RECT GridView::CellRect(int col, int row) const {
-    if (row < options.FixedRows) {
-        return {ColumnLeft(col), 0, ColumnLeft(col + 1), Scaled(TitleHeight())};
-    }
-    const int shown = row - options.FixedRows - top;
-    return {ColumnLeft(col), RowTop(shown), ColumnLeft(col + 1), RowTop(shown + 1)};
+    const gridrules::CellBounds cell = layout.CellRect(col, row, top);
+    return {cell.left, cell.top, cell.right, cell.bottom};
 }
 
 int GridView::EditorTextHeight() const {
@@ -335,48 +309,18 @@ RECT GridView::EditorRect(int col, int row) const {
     return inside;
 }
 
-std::optional<GridView::CellPlace> GridView::CellAt(int x, int y) const {
-    if (x < 0 || y < 0) {
-        return std::nullopt;
-    }
-    int col = 0;
-    while (col < options.ColCount && ColumnLeft(col + 1) <= x) {
-        ++col;
-    }
-    if (col == options.ColCount) {
-        return std::nullopt;
-    }
-    if (y < Scaled(TitleHeight())) {
-        return CellPlace{col, 0};
-    }
-    int shown = std::max(0, (Unscaled(y) - TitleHeight()) / RowPitch());
-    while (RowTop(shown) > y) {
-        --shown;
-    }
-    while (RowTop(shown + 1) <= y) {
-        ++shown;
-    }
-    const int row = options.FixedRows + top + shown;
-    if (row >= cells.RowCount()) {
-        return std::nullopt;
-    }
-    return CellPlace{col, row};
-}
-
-bool GridView::Selected(int col, int row) const {
-    return hasSelection && col >= options.FixedCols && col >= std::min(anchor.col, current.col) &&
-           col <= std::max(anchor.col, current.col) && row >= std::min(anchor.row, current.row) &&
-           row <= std::max(anchor.row, current.row);
+std::optional<gridrules::CellPlace> GridView::CellAt(int x, int y) const {
+    return layout.CellAt(x, y, top, cells.RowCount());
 }
 
 int GridView::VisibleRowCount() const {
     RECT client;
     GetClientRect(window, &client);
-    return std::max(0, (Unscaled(client.bottom) - TitleHeight()) / RowPitch());
+    return layout.VisibleRowCount(client.bottom);
 }
 
 int GridView::LastTop() const {
-    return std::max(0, cells.RowCount() - options.FixedRows - VisibleRowCount());
+    return layout.LastTop(cells.RowCount(), VisibleRowCount());
 }
 
 void GridView::SetTopRow(int row) {
@@ -404,22 +348,15 @@ void GridView::ScrollIntoView(int row) {
 }
 
 void GridView::SetCurrentCell(int col, int row) {
-    current = {col, row};
-    anchor = current;
-    hasSelection = true;
+    cursor.SetCurrent({col, row});
     ScrollIntoView(row);
     TellCurrentCell();
     Redraw();
 }
 
-void GridView::MoveTo(int col, int row, bool extend) {
-    current = {std::clamp(col, options.FixedCols, std::max(options.ColCount - 1, 0)),
-               std::clamp(row, options.FixedRows, std::max(cells.RowCount() - 1, 0))};
-    if (!extend) {
-        anchor = current;
-    }
-    hasSelection = true;
-    ScrollIntoView(current.row);
+void GridView::MoveTo(gridrules::CellPlace cell, bool extend) {
+    cursor.MoveTo(cell, extend, options.ColCount, cells.RowCount());
+    ScrollIntoView(cursor.Current().row);
     TellCurrentCell();
     Redraw();
 }
@@ -430,6 +367,7 @@ void GridView::TellCurrentCell() {
     if (options.Editing) {
         return;
     }
+    const gridrules::CellPlace current = cursor.Current();
     const Text& name = cells.ColumnName(current.col);
     const Text& column = name.empty() && options.FixedRows > 0 ? cells.Cell(current.col, 0) : name;
     const Text value = column + " : " + cells.Cell(current.col, current.row);
@@ -440,7 +378,7 @@ void GridView::TellCurrentCell() {
 }
 
 void GridView::FocusCurrentEditor() {
-    const HWND editor = Editor(current.col, current.row);
+    const HWND editor = Editor(Col(), Row());
     if (editor != nullptr && IsWindowVisible(editor)) {
         SetFocus(editor);
     }
@@ -526,20 +464,18 @@ void GridView::Press(int x, int y, bool doubleClick, bool extend) {
     const auto cell = CellAt(x, y);
     const bool onARow = cell && cell->row >= options.FixedRows;
     const LONG time = GetMessageTime();
-    // Windows makes the second press of a double-click the double-click itself, so the press
-    // before it is its first click: a double-click begun elsewhere (on COURS, whose first click
-    // opened this window under the pointer) is none of the grid's.
-    const bool bothClicksOnARow = doubleClick && onARow && rowPressTime &&
-                                  static_cast<UINT>(time - *rowPressTime) <= GetDoubleClickTime();
+    const bool bothClicksOnARow =
+        doubleClick &&
+        rowClicks.Counts(onARow, static_cast<std::uint32_t>(time), GetDoubleClickTime());
     if (!doubleClick) {
-        rowPressTime = onARow ? std::optional(time) : std::nullopt;
+        rowClicks.Press(onARow, static_cast<std::uint32_t>(time));
     }
     if (onARow && cell->col >= options.FixedCols) {
         if (options.Editing) {
             SetFocus(Editor(cell->col, cell->row));
         } else {
             SetFocus(window);
-            MoveTo(cell->col, cell->row, extend);
+            MoveTo(*cell, extend);
             if (!doubleClick) {
                 dragging = true;
                 SetCapture(window);
@@ -580,93 +516,54 @@ std::wstring GridView::ToolTipText(HWND editor, int part) const {
         text = ToWide(WindowText(editor));
         RECT client;
         GetClientRect(editor, &client);
-        room = client.right - 2 * Scaled(EditorTextMargin);
+        room = gridrules::EditorTextRoom(client.right, Scaled(gridrules::EditorTextMargin));
         width = TextWidth(editor, reinterpret_cast<HFONT>(SendMessageW(editor, WM_GETFONT, 0, 0)),
                           text);
     } else if (part >= 0 && part / options.ColCount >= options.FixedRows) {
         const int col = part % options.ColCount;
         const int row = part / options.ColCount;
         text = ToWide(cells.Cell(col, row));
-        const RECT inside = CellPainter::Inside(CellRect(col, row));
-        room = inside.right - inside.left - Scaled(CellPainter::TextMargin);
+        const RECT cell = CellRect(col, row);
+        room = gridrules::CellTextRoom(cell.right - cell.left, CellPainter::GridLine,
+                                       Scaled(CellPainter::TextMargin));
         width = TextWidth(window, font, text);
     }
-    return width > room ? text : ToWide(shownHint);
+    return gridrules::CellToolTip(text, width, room, ToWide(shownHint));
 }
 
 void GridView::KeyDown(WPARAM key) {
-    const bool extend = ShiftDown();
-    const int page = std::max(VisibleRowCount(), 1);
-    switch (key) {
-        case VK_UP:
-            MoveTo(current.col, current.row - 1, extend);
-            break;
-        case VK_DOWN:
-            MoveTo(current.col, current.row + 1, extend);
-            break;
-        case VK_LEFT:
-            MoveTo(current.col - 1, current.row, extend);
-            break;
-        case VK_RIGHT:
-            MoveTo(current.col + 1, current.row, extend);
-            break;
-        case VK_PRIOR:
-            MoveTo(current.col, current.row - page, extend);
-            break;
-        case VK_NEXT:
-            MoveTo(current.col, current.row + page, extend);
-            break;
-        case VK_HOME:
-            MoveTo(current.col, options.FixedRows, extend);
-            break;
-        case VK_END:
-            MoveTo(current.col, cells.RowCount() - 1, extend);
-            break;
-        case VK_RETURN:
-            if (TakesEnter && TakesEnter() && OnEnterKey) {
-                OnEnterKey();
-            }
-            break;
-        default:
-            break;
+    if (key == VK_RETURN) {
+        if (TakesEnter && TakesEnter() && OnEnterKey) {
+            OnEnterKey();
+        }
+        return;
     }
-}
-
-/// Typing moves to the next row whose cell in the current column begins with the keys typed in
-/// quick succession; the same key over again steps through the rows beginning with it.
-void GridView::Search(wchar_t typed) {
-    const LONG time = GetMessageTime();
-    const bool goesOn = !searched.empty() && time - searchTime <= KeyboardSearchInterval;
-    searchTime = time;
-    searched = goesOn ? searched + typed : std::wstring(1, typed);
-    const bool sameKey = searched.find_first_not_of(searched.front()) == std::wstring::npos;
-    const std::wstring wanted = sameKey ? searched.substr(0, 1) : searched;
-    const bool fromNextRow = !goesOn || sameKey;
-    const int rows = cells.RowCount() - options.FixedRows;
-    const int first = current.row - options.FixedRows + (fromNextRow ? 1 : 0);
-    for (int i = 0; i < rows; ++i) {
-        const int row = options.FixedRows + (first + i) % rows;
-        if (StartsWith(ToWide(cells.Cell(current.col, row)), wanted)) {
-            MoveTo(current.col, row, false);
+    static constexpr struct {
+        WPARAM key;
+        gridrules::GridKey move;
+    } Moves[] = {{VK_UP, gridrules::GridKey::Up},        {VK_DOWN, gridrules::GridKey::Down},
+                 {VK_LEFT, gridrules::GridKey::Left},    {VK_RIGHT, gridrules::GridKey::Right},
+                 {VK_PRIOR, gridrules::GridKey::PageUp}, {VK_NEXT, gridrules::GridKey::PageDown},
+                 {VK_HOME, gridrules::GridKey::Home},    {VK_END, gridrules::GridKey::End}};
+    for (const auto& move : Moves) {
+        if (move.key == key) {
+            MoveTo(gridrules::KeyTarget(move.move, cursor.Current(), std::max(VisibleRowCount(), 1),
+                                        options.FixedRows, cells.RowCount()),
+                   ShiftDown());
             return;
         }
     }
 }
 
-void GridView::Wheel(int delta) {
-    constexpr int NotchDelta = WHEEL_DELTA;
-    wheelRemainder += delta;
-    while (wheelRemainder >= NotchDelta) {
-        wheelRemainder -= NotchDelta;
-        if (OnWheelNotch) {
-            OnWheelNotch(false);
-        }
-    }
-    while (wheelRemainder <= -NotchDelta) {
-        wheelRemainder += NotchDelta;
-        if (OnWheelNotch) {
-            OnWheelNotch(true);
-        }
+void GridView::Search(wchar_t typed) {
+    const int col = Col();
+    const auto row = typeAhead.Type(
+        typed, static_cast<std::uint32_t>(GetMessageTime()), Row(), options.FixedRows,
+        cells.RowCount(), [&](int candidate, const std::wstring& prefix) {
+            return StartsWith(ToWide(cells.Cell(col, candidate)), prefix);
+        });
+    if (row) {
+        MoveTo({col, *row}, false);
     }
 }
 
@@ -683,7 +580,7 @@ void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
         }
     }
     if (count > 0) {
-        if (row == current.row || row < options.FixedRows) {
+        if (row == Row() || row < options.FixedRows) {
             TellCurrentCell();
         }
         Redraw();
@@ -691,7 +588,7 @@ void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
 }
 
 void GridView::SetRowCount(int rowCount) {
-    cells.SetRowCount(std::max(rowCount, options.FixedRows + 1));
+    cells.SetRowCount(rowCount);
     if (options.Editing) {
         const int editableCols = options.ColCount - options.FixedCols;
         const auto kept =
@@ -705,8 +602,7 @@ void GridView::SetRowCount(int rowCount) {
         }
         editors.resize(std::min(kept, editors.size()));
     }
-    current.row = std::min(current.row, cells.RowCount() - 1);
-    anchor.row = std::min(anchor.row, cells.RowCount() - 1);
+    cursor.KeepWithin(cells.RowCount());
     Layout();
 }
 
@@ -729,7 +625,8 @@ void GridView::AddEditors(int fromRow) {
             // less).
             SendMessageW(editor, EM_LIMITTEXT, EditorMaxLength, 0);
             SendMessageW(editor, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                         MAKELPARAM(Scaled(EditorTextMargin), Scaled(EditorTextMargin)));
+                         MAKELPARAM(Scaled(gridrules::EditorTextMargin),
+                                    Scaled(gridrules::EditorTextMargin)));
             toolTip->AddEditor(editor);
             editors.push_back(editor);
             DescribeEditor(editor, col, row);
@@ -790,7 +687,7 @@ void GridView::SetRowDescription(int row, const Text& description) {
     DescribeEditors(row);
 }
 
-void GridView::SetMarked(int col, int row, bool marked) {
+void GridView::SetCellMarked(int col, int row, bool marked) {
     if (!cells.SetMarked(col, row, marked)) {
         return;
     }
@@ -832,14 +729,11 @@ HFONT GridView::CellFont(int col, int row) const {
 }
 
 int GridView::ColWidth(int col) const {
-    return col >= 0 && col < options.ColCount ? colWidths[static_cast<std::size_t>(col)] : 0;
+    return layout.ColWidth(col);
 }
 
 void GridView::SetColWidth(int col, int width) {
-    if (col < 0 || col >= options.ColCount) {
-        return;
-    }
-    colWidths[static_cast<std::size_t>(col)] = width;
+    layout.SetColWidth(col, width);
     PlaceEditors();
     Redraw();
 }
@@ -859,17 +753,19 @@ HWND GridView::Editor(int col, int row) const {
                : nullptr;
 }
 
-std::optional<GridView::CellPlace> GridView::EditorCell(HWND editor) const {
+std::optional<gridrules::CellPlace> GridView::EditorCell(HWND editor) const {
     const auto found = std::find(editors.begin(), editors.end(), editor);
     if (found == editors.end()) {
         return std::nullopt;
     }
     const int index = static_cast<int>(found - editors.begin());
     const int editableCols = options.ColCount - options.FixedCols;
-    return CellPlace{options.FixedCols + index % editableCols,
-                     options.FixedRows + index / editableCols};
+    return gridrules::CellPlace{options.FixedCols + index % editableCols,
+                                options.FixedRows + index / editableCols};
 }
 
 std::vector<HWND> GridView::Editors() const {
     return editors;
 }
+
+}  // namespace win32backend

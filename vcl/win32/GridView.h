@@ -4,6 +4,8 @@
 #pragma once
 
 #include "vcl/CellTable.h"
+#include "vcl/GridBackend.h"
+#include "vcl/GridRules.h"
 #include "vcl/StringGrid.h"
 #include "vcl/win32/GridToolTip.h"
 
@@ -19,9 +21,11 @@
 
 class TForm;
 
+namespace win32backend {
+
 /// Rows and columns here are the grid's: row 0 is the title row when the grid has one. Sizes
 /// given and returned are in logical pixels.
-class GridView {
+class GridView final : public GridBackend {
 public:
     /// Makes the grid's window, a child of `owner`'s; the window owns the view it runs, which it
     /// deletes when it is destroyed.
@@ -32,32 +36,33 @@ public:
     const CellTable& Cells() const { return cells; }
     /// Cells `firstCol`, `firstCol` + 1... of `row` take `texts` and show them, in their edit
     /// boxes too.
-    void SetCells(int row, int firstCol, std::span<const Text> texts);
-    /// Keeps the rows that stay, and their edit boxes; new rows are empty and have none yet.
-    void SetRowCount(int rowCount);
+    void SetCells(int row, int firstCol, std::span<const Text> texts) override;
+    /// Keeps the rows that stay, and their edit boxes; new rows are empty and have none yet. The
+    /// grid keeps one row below its fixed row at least.
+    void SetRowCount(int rowCount) override;
     /// Describes the cells to assistive technology; shown, the hint is the tooltip of every cell
     /// whose text is whole.
     void SetHint(const Text& hint, bool showHint);
-    void SetColumnName(int col, const Text& name);
-    void SetRowDescription(int row, const Text& description);
+    void SetColumnName(int col, const Text& name) override;
+    void SetRowDescription(int row, const Text& description) override;
     /// Marks a cell, or takes its mark away, and shows it (its edit box bold, in the highlight's
     /// colours, inside the cell's frame).
-    void SetMarked(int col, int row, bool marked);
+    void SetCellMarked(int col, int row, bool marked) override;
 
-    int ColWidth(int col) const;
-    void SetColWidth(int col, int width);
+    int ColWidth(int col) const override;
+    void SetColWidth(int col, int width) override;
 
-    int Row() const { return current.row; }
-    int Col() const { return current.col; }
+    int Row() const override { return cursor.Current().row; }
+    int Col() const override { return cursor.Current().col; }
     /// Makes the cell current and the only one selected, and scrolls its row into view.
-    void SetCurrentCell(int col, int row);
+    void SetCurrentCell(int col, int row) override;
     /// Puts the keyboard focus in the current cell's edit box, when it has one and shows.
-    void FocusCurrentEditor();
+    void FocusCurrentEditor() override;
 
     /// The first row shown below the fixed row, and how many rows are shown whole below it.
-    int TopRow() const { return options.FixedRows + top; }
-    void SetTopRow(int row);
-    int VisibleRowCount() const;
+    int TopRow() const override { return options.FixedRows + top; }
+    void SetTopRow(int row) override;
+    int VisibleRowCount() const override;
 
     /// Where a cell stands in the window's client area, in physical pixels, shown or scrolled out
     /// of view (for the tests' drivers, which click it).
@@ -65,17 +70,17 @@ public:
 
     /// The edit boxes, row by row; none in a grid without editing, nor before its form first
     /// shows.
-    std::vector<HWND> Editors() const;
+    std::vector<HWND> Editors() const override;
     /// How an edit box is coloured, as WM_CTLCOLOREDIT asks the grid (for the tests' readers too).
     LRESULT EditorColours(HWND editor, HDC dc) const;
     /// The edit box of a cell, or null.
     HWND Editor(int col, int row) const;
     /// Puts edit boxes in the editable cells of the rows from `fromRow` on, once the grid's form
     /// has shown; until then its rows have none, and the grid stands in its form's tab order.
-    void AddEditors(int fromRow);
+    void AddEditors(int fromRow) override;
 
-    /// Called once per notch of the wheel, down or up.
-    std::function<void(bool down)> OnWheelNotch;
+    /// Called for each turn of the wheel, with its delta.
+    std::function<void(int delta)> OnWheel;
     /// Called for a double-click whose two clicks both land on a row.
     std::function<void()> OnDoubleClick;
     /// Whether Enter is the grid's to take (it then comes to OnEnterKey, not to a button).
@@ -83,33 +88,21 @@ public:
     std::function<void()> OnEnterKey;
 
 private:
-    struct CellPlace {
-        int col = 0;
-        int row = 0;
-    };
-
     GridView(HWND window, const TGridOptions& options);
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint(HDC dc, const RECT& client) const;
-    /// In logical pixels: a row's height, its grid line included, and the title row's.
-    int RowPitch() const;
-    int TitleHeight() const;
-    /// In physical pixels: the top of the `shown`-th row below the fixed row, and a column's left.
-    int RowTop(int shown) const;
-    int ColumnLeft(int col) const;
     RECT EditorRect(int col, int row) const;
     /// The cell under a point of the client area: a row's, or the title row's; none elsewhere.
-    std::optional<CellPlace> CellAt(int x, int y) const;
-    bool Selected(int col, int row) const;
+    std::optional<gridrules::CellPlace> CellAt(int x, int y) const;
     int LastTop() const;
     /// Shows the rows from `newTop` (counted below the fixed row), kept in range.
     void ScrollTo(int newTop);
     void ScrollIntoView(int row);
     /// Makes a cell current, the selection running to it from the anchor when `extend`, else
     /// from the cell itself.
-    void MoveTo(int col, int row, bool extend);
+    void MoveTo(gridrules::CellPlace cell, bool extend);
     /// Gives assistive technology the current cell as the grid's value.
     void TellCurrentCell();
     void Layout();
@@ -128,7 +121,7 @@ private:
     int EditorIndex(int col, int row) const;
     /// The grid's font, or its bold face for a marked cell.
     HFONT CellFont(int col, int row) const;
-    std::optional<CellPlace> EditorCell(HWND editor) const;
+    std::optional<gridrules::CellPlace> EditorCell(HWND editor) const;
 
     /// The whole text of the cell of `editor`, or of `part` of the grid, when it is cut; else the
     /// hint, when shown.
@@ -138,13 +131,12 @@ private:
     void Press(int x, int y, bool doubleClick, bool extend);
     void KeyDown(WPARAM key);
     void Search(wchar_t typed);
-    void Wheel(int delta);
     void VerticalScroll(WORD request);
 
     HWND window;
     const TGridOptions options;
     CellTable cells;
-    std::vector<int> colWidths;
+    gridrules::GridLayout layout;
     HFONT font;
     /// The bold face of `font`, made when a cell is first marked, and again for a new font.
     struct ObjectDeleter {
@@ -156,16 +148,11 @@ private:
     mutable COLORREF markBrushColour = 0;
     /// Rows scrolled out above the first one shown below the fixed row.
     int top = 0;
-    CellPlace current;
-    CellPlace anchor;
-    bool hasSelection = false;
+    gridrules::GridCursor cursor;
     bool focused = false;
     bool dragging = false;
-    int wheelRemainder = 0;
-    std::wstring searched;
-    LONG searchTime = 0;
-    /// When the last press landed on a row.
-    std::optional<LONG> rowPressTime;
+    gridrules::TypeAhead typeAhead;
+    gridrules::RowDoubleClick rowClicks;
     /// Whether the grid's form has shown: the grid then has its edit boxes and tooltip.
     bool prepared = false;
     /// Row after row, one per editable column.
@@ -177,3 +164,5 @@ private:
     Text toldCell;
     Text shownHint;
 };
+
+}  // namespace win32backend

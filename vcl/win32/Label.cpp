@@ -27,14 +27,8 @@ Text TLabel::Caption() const {
     return WindowText(Widget());
 }
 
-void TLabel::SetCaption(const Text& caption) {
+void TLabel::ShowCaption(const Text& caption) {
     SetWindowTextUtf8(Widget(), caption);
-    FitCaption();
-}
-
-void TLabel::SetFont(bool bold, int pixelHeight) {
-    TControl::SetFont(bold, pixelHeight);
-    FitCaption();
 }
 
 // Assistive technology names a control without a name of its own after the static text just

@@ -1,110 +1,36 @@
-// A grid of text cells: fixed title row and column, column widths, current cell, top row, the
-// double-click and wheel events, and what assistive technology reads of its cells.
+// A grid of text cells on Win32: the grid's own window class (GridView) under it, its events,
+// and its hint shown in the grid's own tooltip.
 #include "vcl/StringGrid.h"
 
 #include "vcl/ApplicationHooks.h"
 #include "vcl/win32/GridView.h"
 
+using win32backend::GridView;
+
 TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
                          const TGridOptions& gridOptions)
     : TControl(GridView::Create(owner, gridOptions), left, top, width, height),
       view(GridView::Of(Widget())),
-      cells(&view->Cells()),
+      cells(&GridView::Of(Widget())->Cells()),
       options(gridOptions) {
-    view->OnWheelNotch = [this](bool down) { WheelNotch(down); };
-    view->OnDoubleClick = [this] {
+    GridView* grid = GridView::Of(Widget());
+    grid->OnWheel = [this](int delta) { Wheel(delta); };
+    grid->OnDoubleClick = [this] {
         if (OnDblClick) {
             RunHandler(OnDblClick);
         }
     };
-    view->TakesEnter = [this] { return static_cast<bool>(OnEnterKey); };
-    view->OnEnterKey = [this] { RunHandler(OnEnterKey); };
+    grid->TakesEnter = [this] { return static_cast<bool>(OnEnterKey); };
+    grid->OnEnterKey = [this] { RunHandler(OnEnterKey); };
     if (options.Editing) {
-        AddEditors(0);
+        grid->AddEditors(options.FixedRows);
     }
-}
-
-void TStringGrid::SetCells(int row, std::span<const Text> texts, int firstCol) {
-    view->SetCells(row, firstCol, texts);
-}
-
-void TStringGrid::SetCellMarked(int col, int row, bool marked) {
-    view->SetMarked(col, row, marked);
 }
 
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
     // The grid shows the hint in its own tooltip, over its cells and its edit boxes alike.
     TControl::SetHint(hint, false);
+    // A hint that does not show describes nothing.
     SetAccessibleDescription(showHint ? hint : Text());
-    view->SetHint(hint, showHint);
-}
-
-void TStringGrid::SetColAccessibleName(int col, const Text& name) {
-    view->SetColumnName(col, name);
-}
-
-void TStringGrid::SetRowAccessibleDescription(int row, const Text& description) {
-    view->SetRowDescription(row, description);
-}
-
-void TStringGrid::SetRowCount(int rowCount) {
-    const int oldRows = RowCount();
-    view->SetRowCount(rowCount);
-    if (options.Editing && RowCount() > oldRows) {
-        AddEditors(oldRows - options.FixedRows);
-    }
-}
-
-void TStringGrid::AddEditors(int fromViewRow) {
-    view->AddEditors(fromViewRow + options.FixedRows);
-}
-
-int TStringGrid::ColWidth(int col) const {
-    return view->ColWidth(col);
-}
-void TStringGrid::SetColWidth(int col, int width) {
-    view->SetColWidth(col, width);
-}
-
-int TStringGrid::Row() const {
-    return view->Row();
-}
-int TStringGrid::Col() const {
-    return view->Col();
-}
-
-void TStringGrid::SetRow(int row) {
-    if (row < options.FixedRows || row >= RowCount()) {
-        return;
-    }
-    view->SetCurrentCell(Col(), row);
-}
-
-void TStringGrid::SetCol(int col) {
-    if (col < options.FixedCols || col >= ColCount()) {
-        return;
-    }
-    view->SetCurrentCell(col, Row());
-    view->FocusCurrentEditor();
-}
-
-int TStringGrid::TopRow() const {
-    return view->TopRow();
-}
-
-void TStringGrid::SetTopRow(int row) {
-    view->SetTopRow(row);
-}
-
-int TStringGrid::VisibleRowCount() const {
-    return view->VisibleRowCount();
-}
-
-std::vector<NativeWindow> TStringGrid::TabWidgets() const {
-    // Until its form first shows, a grid with editing has no edit boxes: it stands for them.
-    std::vector<NativeWindow> editors = view->Editors();
-    if (!options.Editing || editors.empty()) {
-        return {Widget()};
-    }
-    return editors;
+    GridView::Of(Widget())->SetHint(hint, showHint);
 }

@@ -3,6 +3,7 @@
 #include "tests/support/UserActions.h"
 
 #include "vcl/Control.h"
+#include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QString>
 #include <QTableView>
@@ -56,7 +56,7 @@ void DoubleClick(QWidget* widget, const QPoint& at) {
 }
 
 QWidget* Focused(const TForm& form) {
-    QWidget* focused = form.Widget()->focusWidget();
+    QWidget* focused = driverseam::FormFocus(form);
     if (focused == nullptr) {
         ADD_FAILURE() << "nothing has the focus in " << form.Caption();
     }
@@ -80,11 +80,6 @@ void TypeText(QWidget* widget, const QString& text) {
 
 QTableView* ViewOf(const TStringGrid& grid) {
     return static_cast<QTableView*>(grid.Widget());
-}
-
-/// The title row, when the grid has one, is the view's header; the view's rows follow it.
-int ViewRow(const QTableView* view, int row) {
-    return row - (view->horizontalHeader()->isVisible() ? 1 : 0);
 }
 
 }  // namespace
@@ -113,16 +108,23 @@ void DoubleClickAt(const TControl& control, int x, int y) {
 }
 
 void DoubleClickCell(const TStringGrid& grid, int col, int row) {
-    QTableView* view = ViewOf(grid);
-    const int viewRow = ViewRow(view, row);
-    if (viewRow < 0) {
-        QHeaderView* header = view->horizontalHeader();
-        const int x = header->sectionViewportPosition(col) + header->sectionSize(col) / 2;
-        DoubleClick(header->viewport(), QPoint(x, header->height() / 2));
-        return;
-    }
-    const QRect cell = view->visualRect(view->model()->index(viewRow, col));
-    DoubleClick(view->viewport(), cell.center());
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    DoubleClick(
+        grid.Widget(),
+        QRect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1)).center());
+}
+
+void DragAcrossCells(const TStringGrid& grid, int fromCol, int fromRow, int toCol, int toRow) {
+    QWidget* viewport = ViewOf(grid)->viewport();
+    const auto middle = [&](int col, int row) {
+        const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+        return viewport->mapFrom(
+            grid.Widget(),
+            QRect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1)).center());
+    };
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, middle(fromCol, fromRow));
+    QTest::mouseMove(viewport, middle(toCol, toRow));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, middle(toCol, toRow));
 }
 
 void DoubleClickScrollBar(const TStringGrid& grid) {
@@ -135,40 +137,57 @@ void DoubleClickThrough(const TControl& first, const TForm& second) {
     DoubleClickOnScreen(widget->mapToGlobal(widget->rect().center()), widget, second.Widget());
 }
 
+namespace {
+
+/// Each key as QTest sends it: Qt's key and the modifiers held.
+struct KeyStroke {
+    Key key;
+    Qt::Key qtKey;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const KeyStroke KeyStrokes[] = {
+    {Key::Tab, Qt::Key_Tab, Qt::NoModifier},
+    {Key::ShiftTab, Qt::Key_Backtab, Qt::ShiftModifier},
+    {Key::Enter, Qt::Key_Return, Qt::NoModifier},
+    {Key::KeypadEnter, Qt::Key_Enter, Qt::KeypadModifier},
+    {Key::Escape, Qt::Key_Escape, Qt::NoModifier},
+    {Key::Space, Qt::Key_Space, Qt::NoModifier},
+    {Key::Backspace, Qt::Key_Backspace, Qt::NoModifier},
+    {Key::F2, Qt::Key_F2, Qt::NoModifier},
+    {Key::SelectAll, Qt::Key_A, Qt::ControlModifier},
+    {Key::Up, Qt::Key_Up, Qt::NoModifier},
+    {Key::Down, Qt::Key_Down, Qt::NoModifier},
+    {Key::Left, Qt::Key_Left, Qt::NoModifier},
+    {Key::Right, Qt::Key_Right, Qt::NoModifier},
+    {Key::PageUp, Qt::Key_PageUp, Qt::NoModifier},
+    {Key::PageDown, Qt::Key_PageDown, Qt::NoModifier},
+    {Key::Home, Qt::Key_Home, Qt::NoModifier},
+    {Key::End, Qt::Key_End, Qt::NoModifier},
+    {Key::ShiftUp, Qt::Key_Up, Qt::ShiftModifier},
+    {Key::ShiftDown, Qt::Key_Down, Qt::ShiftModifier},
+    {Key::ShiftLeft, Qt::Key_Left, Qt::ShiftModifier},
+    {Key::ShiftRight, Qt::Key_Right, Qt::ShiftModifier},
+    {Key::ShiftPageUp, Qt::Key_PageUp, Qt::ShiftModifier},
+    {Key::ShiftPageDown, Qt::Key_PageDown, Qt::ShiftModifier},
+    {Key::ShiftHome, Qt::Key_Home, Qt::ShiftModifier},
+    {Key::ShiftEnd, Qt::Key_End, Qt::ShiftModifier},
+};
+
+}  // namespace
+
 void Press(const TForm& form, Key key) {
     QWidget* focused = Focused(form);
     if (focused == nullptr) {
         return;
     }
-    switch (key) {
-        case Key::Tab:
-            QTest::keyClick(focused, Qt::Key_Tab);
-            break;
-        case Key::ShiftTab:
-            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
-            break;
-        case Key::Enter:
-            QTest::keyClick(focused, Qt::Key_Return);
-            break;
-        case Key::KeypadEnter:
-            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
-            break;
-        case Key::Escape:
-            QTest::keyClick(focused, Qt::Key_Escape);
-            break;
-        case Key::Space:
-            QTest::keyClick(focused, Qt::Key_Space);
-            break;
-        case Key::Backspace:
-            QTest::keyClick(focused, Qt::Key_Backspace);
-            break;
-        case Key::F2:
-            QTest::keyClick(focused, Qt::Key_F2);
-            break;
-        case Key::SelectAll:
-            QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
-            break;
+    for (const KeyStroke& stroke : KeyStrokes) {
+        if (stroke.key == key) {
+            QTest::keyClick(focused, stroke.qtKey, stroke.modifiers);
+            return;
+        }
     }
+    ADD_FAILURE() << "no key stroke for key " << static_cast<int>(key);
 }
 
 void Type(const TForm& form, const Text& text) {
@@ -178,8 +197,7 @@ void Type(const TForm& form, const Text& text) {
 }
 
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text) {
-    QTableView* view = ViewOf(grid);
-    QWidget* editor = view->indexWidget(view->model()->index(ViewRow(view, row), col));
+    QWidget* editor = driverseam::CellEditor(grid, col, row);
     ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") takes no typing";
     TypeText(editor, ToQString(text));
 }

@@ -3,17 +3,15 @@
 #include "tests/support/WhatIsShown.h"
 
 #include "tests/support/qt/FontName.h"
+#include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
-#include "vcl/qt/GridCells.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -26,7 +24,7 @@ ScreenRect FromQRect(const QRect& rect) {
 }  // namespace
 
 NativeWindow FocusedWindow(const TForm& form) {
-    return form.Widget()->focusWidget();
+    return driverseam::FormFocus(form);
 }
 
 std::vector<std::string> ShownWindowCaptions() {
@@ -57,10 +55,7 @@ std::string DrawnFont(const TForm& form) {
 }
 
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
-    const auto* view = static_cast<const QTableView*>(grid.Widget());
-    const int viewRow = row - (view->horizontalHeader()->isVisible() ? 1 : 0);
-    const auto* editor =
-        qobject_cast<const QLineEdit*>(view->indexWidget(view->model()->index(viewRow, col)));
+    const auto* editor = qobject_cast<const QLineEdit*>(driverseam::CellEditor(grid, col, row));
     if (editor == nullptr) {
         return std::nullopt;
     }
@@ -68,15 +63,12 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
 }
 
 bool ShownMarked(const TStringGrid& grid, int col, int row) {
-    const auto* view = static_cast<const QTableView*>(grid.Widget());
-    const QModelIndex index =
-        view->model()->index(row - (view->horizontalHeader()->isVisible() ? 1 : 0), col);
-    const auto* editor = qobject_cast<const QLineEdit*>(view->indexWidget(index));
+    const auto* editor = qobject_cast<const QLineEdit*>(driverseam::CellEditor(grid, col, row));
     if (editor == nullptr) {
-        return index.data(GridCells::MarkedRole).toBool();
+        return grid.CellMarked(col, row);
     }
-    return editor->font().bold() &&
-           editor->palette().color(QPalette::Base) != view->palette().color(QPalette::Base);
+    return editor->font().bold() && editor->palette().color(QPalette::Base) !=
+                                        grid.Widget()->palette().color(QPalette::Base);
 }
 
 int TopShownLine(const TRichEdit& box) {

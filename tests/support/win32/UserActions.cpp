@@ -5,12 +5,11 @@
 
 #include "tests/support/win32/Input.h"
 #include "vcl/Control.h"
+#include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
 #include "vcl/win32/Dpi.h"
-#include "vcl/win32/FormWindow.h"
-#include "vcl/win32/GridView.h"
 #include "vcl/win32/WideText.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +57,7 @@ void DoubleClickInFront(HWND window, POINT screen) {
 }
 
 HWND Focused(const TForm& form) {
-    const HWND focused = FormFocus(form.Widget());
+    const HWND focused = driverseam::FormFocus(form);
     if (focused == nullptr) {
         ADD_FAILURE() << "nothing has the focus in " << form.Caption();
     }
@@ -92,10 +91,22 @@ void DoubleClickAt(const TControl& control, int x, int y) {
 }
 
 void DoubleClickCell(const TStringGrid& grid, int col, int row) {
-    const RECT cell = GridView::Of(grid.Widget())->CellRect(col, row);
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
     POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
     ClientToScreen(grid.Widget(), &middle);
     DoubleClickInFront(grid.Widget(), middle);
+}
+
+void DragAcrossCells(const TStringGrid& grid, int fromCol, int fromRow, int toCol, int toRow) {
+    const auto middle = [&](int col, int row) {
+        const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+        return MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    };
+    const HWND window = grid.Widget();
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, middle(fromCol, fromRow));
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, middle(toCol, toRow));
+    SendMessageW(window, WM_LBUTTONUP, 0, middle(toCol, toRow));
+    HandleWaitingMessages();
 }
 
 void DoubleClickScrollBar(const TStringGrid& grid) {
@@ -114,40 +125,64 @@ void DoubleClickThrough(const TControl& first, const TForm& /*second*/) {
     DoubleClickInFront(first.Widget(), middle);
 }
 
+namespace {
+
+/// Each key as a keyboard sends it: its virtual key, Shift or Ctrl held, and whether it is one of
+/// the extended keys (the navigation keys beside the letters, the keypad's Enter).
+struct KeyStroke {
+    Key key;
+    WORD virtualKey;
+    BYTE held;  ///< a modifier's virtual key, or 0
+    bool extended;
+};
+
+constexpr KeyStroke KeyStrokes[] = {
+    {Key::Tab, VK_TAB, 0, false},
+    {Key::ShiftTab, VK_TAB, VK_SHIFT, false},
+    {Key::Enter, VK_RETURN, 0, false},
+    {Key::KeypadEnter, VK_RETURN, 0, true},
+    {Key::Escape, VK_ESCAPE, 0, false},
+    {Key::Space, VK_SPACE, 0, false},
+    {Key::Backspace, VK_BACK, 0, false},
+    {Key::F2, VK_F2, 0, false},
+    {Key::SelectAll, 'A', VK_CONTROL, false},
+    {Key::Up, VK_UP, 0, true},
+    {Key::Down, VK_DOWN, 0, true},
+    {Key::Left, VK_LEFT, 0, true},
+    {Key::Right, VK_RIGHT, 0, true},
+    {Key::PageUp, VK_PRIOR, 0, true},
+    {Key::PageDown, VK_NEXT, 0, true},
+    {Key::Home, VK_HOME, 0, true},
+    {Key::End, VK_END, 0, true},
+    {Key::ShiftUp, VK_UP, VK_SHIFT, true},
+    {Key::ShiftDown, VK_DOWN, VK_SHIFT, true},
+    {Key::ShiftLeft, VK_LEFT, VK_SHIFT, true},
+    {Key::ShiftRight, VK_RIGHT, VK_SHIFT, true},
+    {Key::ShiftPageUp, VK_PRIOR, VK_SHIFT, true},
+    {Key::ShiftPageDown, VK_NEXT, VK_SHIFT, true},
+    {Key::ShiftHome, VK_HOME, VK_SHIFT, true},
+    {Key::ShiftEnd, VK_END, VK_SHIFT, true},
+};
+
+}  // namespace
+
 void Press(const TForm& form, Key key) {
     const HWND focused = Focused(form);
     if (focused == nullptr) {
         return;
     }
-    switch (key) {
-        case Key::Tab:
-            PressKey(focused, VK_TAB);
-            break;
-        case Key::ShiftTab:
-            PressKey(focused, VK_TAB, {VK_SHIFT});
-            break;
-        case Key::Enter:
-            PressKey(focused, VK_RETURN);
-            break;
-        case Key::KeypadEnter:
-            PressKey(focused, VK_RETURN, {}, true);
-            break;
-        case Key::Escape:
-            PressKey(focused, VK_ESCAPE);
-            break;
-        case Key::Space:
-            PressKey(focused, VK_SPACE);
-            break;
-        case Key::Backspace:
-            PressKey(focused, VK_BACK);
-            break;
-        case Key::F2:
-            PressKey(focused, VK_F2);
-            break;
-        case Key::SelectAll:
-            PressKey(focused, 'A', {VK_CONTROL});
-            break;
+    for (const KeyStroke& stroke : KeyStrokes) {
+        if (stroke.key != key) {
+            continue;
+        }
+        if (stroke.held != 0) {
+            PressKey(focused, stroke.virtualKey, {stroke.held}, stroke.extended);
+        } else {
+            PressKey(focused, stroke.virtualKey, {}, stroke.extended);
+        }
+        return;
     }
+    ADD_FAILURE() << "no key stroke for key " << static_cast<int>(key);
 }
 
 void Type(const TForm& form, const Text& text) {
@@ -157,7 +192,7 @@ void Type(const TForm& form, const Text& text) {
 }
 
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text) {
-    const HWND editor = GridView::Of(grid.Widget())->Editor(col, row);
+    const HWND editor = driverseam::CellEditor(grid, col, row);
     ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") takes no typing";
     TypeCharacters(editor, ToWide(text));
 }

@@ -2,13 +2,12 @@
 // windows' places through the W API, the grids' edit boxes, the rich edit's first line shown.
 #include "tests/support/WhatIsShown.h"
 
+#include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
 #include "vcl/win32/Dpi.h"
 #include "vcl/win32/FormFont.h"
-#include "vcl/win32/FormWindow.h"
-#include "vcl/win32/GridView.h"
 #include "vcl/win32/WideText.h"
 
 #include <windows.h>
@@ -28,7 +27,7 @@ ScreenRect Logical(const RECT& rect) {
 }  // namespace
 
 NativeWindow FocusedWindow(const TForm& form) {
-    return FormFocus(form.Widget());
+    return driverseam::FormFocus(form);
 }
 
 std::vector<std::string> ShownWindowCaptions() {
@@ -74,7 +73,7 @@ std::string DrawnFont(const TForm& /*form*/) {
 }
 
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
-    const HWND editor = GridView::Of(grid.Widget())->Editor(col, row);
+    const HWND editor = driverseam::CellEditor(grid, col, row);
     if (editor == nullptr) {
         return std::nullopt;
     }
