@@ -83,10 +83,9 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
 }
 
 bool ShownMarked(const TStringGrid& grid, int col, int row) {
-    const GridView* view = GridView::Of(grid.Widget());
-    const HWND editor = view->Editor(col, row);
+    const HWND editor = driverseam::CellEditor(grid, col, row);
     if (editor == nullptr) {
-        return view->Cells().Marked(col, row);
+        return grid.CellMarked(col, row);
     }
     // What the edit box is given to draw with: its font and the grid's answer to WM_CTLCOLOREDIT.
     LOGFONTW font{};
