@@ -54,7 +54,8 @@ x_start
 xdotool mousemove 0 0
 if [[ -z ${WINEPREFIX:-} ]]; then
     X_CLEANUP_FIRST=wine_stop
-    wine_start
+    # On the Xvfb just started, where the walk looks and clicks.
+    wine_start "$DISPLAY"
 fi
 # wine_start has made wine its own window manager (scripts/lib/wine.sh), so that it draws the
 # frames and captions and gives the focus to the active window.
