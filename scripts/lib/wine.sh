@@ -11,6 +11,20 @@ WINE_LOG_DIR=""
 # The display the caller had before wine_start, given back by wine_stop.
 WINE_CALLER_DISPLAY=""
 
+# Every wine program of the scripts starts with the address space laid out alike each time, as the
+# tests under ctest do (cmake/MinGW.cmake says why: else about one start in three thousand fails
+# with nothing printed); its children, wine's services included, inherit that. setarch finds the
+# commands on the path, not these functions.
+wine() {
+    setarch -R wine "$@"
+}
+wineboot() {
+    setarch -R wineboot "$@"
+}
+winepath() {
+    setarch -R winepath "$@"
+}
+
 # Polls `command...` every tenth of a second until it succeeds or `seconds` pass.
 wine_wait_until() {
     local seconds=$1
@@ -40,17 +54,16 @@ wine_server_listens() {
 # are copied in, since Debian's wine leaves them out (without them "MS Sans Serif" falls back to
 # another face and the caption buttons draw as letters), and its services are started and kept
 # up, so that no program started later (a test under ctest) starts them and leaves them holding
-# its output open. Wine draws on `display` when given, an X server the caller started itself;
+# its output open. Wine draws on $WINE_DISPLAY when set, an X server the caller started itself;
 # else on an Xvfb of its own, whatever $DISPLAY the caller was started with.
-# Usage: wine_start [display]
 wine_start() {
     WINEPREFIX=$(mktemp -d)
     WINE_LOG_DIR=$(mktemp -d)
     # No menu entry of this machine's desktop for the shortcuts made inside the prefix.
     export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
     WINE_CALLER_DISPLAY=${DISPLAY-}
-    if [[ -n ${1:-} ]]; then
-        export DISPLAY=$1
+    if [[ -n ${WINE_DISPLAY:-} ]]; then
+        export DISPLAY=$WINE_DISPLAY
     else
         Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
             3>"$WINE_LOG_DIR/display" >"$WINE_LOG_DIR/xvfb.log" 2>&1 &

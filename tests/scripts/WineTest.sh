@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The wine of the Windows tests draws on an X display of the run's own, never on the one the user
-# started the run from, where a key or a click would disturb its windows: wine_start of
-# scripts/lib/wine.sh on a machine of stand-ins, where Xvfb gives display :77, the wine server
-# listens on its socket, and wineboot and wine only write down the display they were given.
-# Usage: WineDisplayTest.sh SOURCE_DIR
+# The wine of the Windows tests, from scripts/lib/wine.sh, on a machine of stand-ins where Xvfb
+# gives display :77, the wine server listens on its socket, and wineboot and wine only write down
+# what they were given. It draws on an X display of the run's own, never on the one the user
+# started the run from, where a key or a click would disturb its windows; and each of its programs
+# starts with the address space laid out alike, since a randomized one fails a start now and then.
+# Usage: WineTest.sh SOURCE_DIR
 # shellcheck source=tests/scripts/ScriptTest.sh
 source "$(dirname "$0")/ScriptTest.sh"
 library=$1/scripts/lib/wine.sh
@@ -33,26 +34,40 @@ server.bind(sys.argv[1])
 server.listen()
 time.sleep(60)' "$dir/socket"
 STUB
-cat >"$stubs/wineboot" <<'STUB'
+# How a wine program's address space is laid out: "fixed" without randomization.
+layout() {
+    if (("16#$(cat /proc/self/personality)" & 16#40000)); then
+        echo fixed
+    else
+        echo randomized
+    fi
+}
+cat >"$stubs/wineboot" <<STUB
 #!/bin/bash
-echo "wineboot on ${DISPLAY-no display}" >>"$STUB_CALLS"
+$(declare -f layout)
+STUB
+cat >>"$stubs/wineboot" <<'STUB'
+echo "wineboot on ${DISPLAY-no display}, layout $(layout)" >>"$STUB_CALLS"
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 STUB
-cat >"$stubs/wine" <<'STUB'
+cat >"$stubs/wine" <<STUB
 #!/bin/bash
-echo "wine $1 on ${DISPLAY-no display}" >>"$STUB_CALLS"
+$(declare -f layout)
+STUB
+cat >>"$stubs/wine" <<'STUB'
+echo "wine $1 on ${DISPLAY-no display}, layout $(layout)" >>"$STUB_CALLS"
 STUB
 chmod +x "$stubs"/*
 
 # Starts and stops wine as a script does, from a shell whose display is `display` ("none": no
-# display), with `arguments` for wine_start; keeps the calls in CALLS, and in OUTPUT the display
+# display), with `variables` set for wine_start; keeps the calls in CALLS, and in OUTPUT the display
 # seen while wine ran and the one left after.
 wine_from() {
     local display=$1
     shift
     rm -f "$calls"
     local session="source '$library'
-        wine_start $*
+        $* wine_start
         echo \"during: \${DISPLAY-no display}\"
         wine_stop
         echo \"after: \${DISPLAY-no display}\"
@@ -70,7 +85,7 @@ wine_from() {
 wine_drew_only_on() {
     local display=$1
     [[ $(grep -c "^wine" <<<"$CALLS") -ge 3 ]] &&
-        ! grep "^wine" <<<"$CALLS" | grep -qv " on $display$" &&
+        ! grep "^wine" <<<"$CALLS" | grep -qv " on $display," &&
         said "during: $display"
 }
 xvfb_started() {
@@ -78,6 +93,9 @@ xvfb_started() {
 }
 no_xvfb_started() {
     ! xvfb_started
+}
+every_program_laid_out_alike() {
+    [[ -n $CALLS ]] && ! grep "^wine" <<<"$CALLS" | grep -qv ", layout fixed$"
 }
 left_nothing_running() {
     ! said "outlived"
@@ -88,6 +106,8 @@ check "from the user's display, wine starts an Xvfb of its own" xvfb_started
 check "from the user's display, wine draws only on its own" wine_drew_only_on :77
 check "after wine, the user's display is the shell's again" said "after: :5"
 check "after wine, its Xvfb is ended" left_nothing_running
+check "each wine program starts with the address space laid out alike" \
+    every_program_laid_out_alike
 
 wine_from none
 check "with no display, wine starts an Xvfb of its own" xvfb_started
@@ -95,7 +115,7 @@ check "with no display, wine draws on it" wine_drew_only_on :77
 check "with no display, none is left after wine" said "after: no display"
 
 # As the real-window run does, on the Xvfb it started for its walk.
-wine_from :5 :42
+wine_from :5 WINE_DISPLAY=:42
 check "given the caller's own X server, wine starts none" no_xvfb_started
 check "given the caller's own X server, wine draws there" wine_drew_only_on :42
 check "after wine on the caller's X server, the display is the shell's again" said "after: :5"
