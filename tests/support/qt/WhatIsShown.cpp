@@ -2,7 +2,9 @@
 // of the grids' cells, the text cursor of a rich-text box.
 #include "tests/support/WhatIsShown.h"
 
+#include "tests/support/DrawnText.h"
 #include "tests/support/qt/FontName.h"
+#include "vcl/Control.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
@@ -10,7 +12,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScreen>
 #include <QTableView>
 #include <QTextBlock>
@@ -69,4 +73,21 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
 int TopShownLine(const TRichEdit& box) {
     const auto* edit = static_cast<const QTextEdit*>(box.Widget());
     return edit->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+}
+
+ControlPicture PictureOf(const TControl& control) {
+    // Drawn by the widget itself, as on the screen, at the screen's scale.
+    const QPixmap drawn = const_cast<QWidget*>(control.Widget())->grab();
+    const QImage image = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+    ControlPicture picture;
+    picture.Width = image.width();
+    picture.Height = image.height();
+    picture.Scale = drawn.devicePixelRatio();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            picture.Pixels.push_back(row[x] & 0xFFFFFFu);
+        }
+    }
+    return picture;
 }
