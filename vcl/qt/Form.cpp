@@ -49,6 +49,15 @@ protected:
         QWidget::keyPressEvent(event);
     }
 
+    // A modal form minimised would leave the program's other windows blocked with nothing on
+    // the screen to say why: whatever minimises it, it comes back at once.
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && isModal() && isMinimized()) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        }
+    }
+
     void hideEvent(QHideEvent* event) override {
         QWidget::hideEvent(event);
         if (onHidden) {
@@ -173,6 +182,9 @@ void TForm::ShowModal() {
         return;
     }
     inModalLoop = true;
+    // Its title bar offers no minimise box meanwhile.
+    widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     PlaceCentred();
     FocusFirstTabStop();
     widget->setWindowModality(Qt::ApplicationModal);
@@ -184,6 +196,7 @@ void TForm::ShowModal() {
     loop.exec();
     widget->onHidden = nullptr;
     widget->setWindowModality(Qt::NonModal);
+    widget->setWindowFlags(Qt::Window);
     inModalLoop = false;
 }
 

@@ -46,6 +46,16 @@ ScreenRect WorkArea() {
     return FromQRect(QGuiApplication::primaryScreen()->availableGeometry());
 }
 
+bool Minimised(const TForm& form) {
+    return form.Widget()->isMinimized();
+}
+
+// A window's title bar has the window manager's usual boxes unless told otherwise.
+bool OffersMinimise(const TForm& form) {
+    const Qt::WindowFlags flags = form.Widget()->windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMinimizeButtonHint);
+}
+
 ScreenRect WindowRect(const TForm& form) {
     const QPoint at = form.Widget()->pos();
     return {at.x(), at.y(), form.Width(), form.Height()};

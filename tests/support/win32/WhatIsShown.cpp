@@ -55,6 +55,14 @@ ScreenRect WorkArea() {
     return Logical(area);
 }
 
+bool Minimised(const TForm& form) {
+    return IsIconic(form.Widget()) != FALSE;
+}
+
+bool OffersMinimise(const TForm& form) {
+    return (GetWindowLongPtrW(form.Widget(), GWL_STYLE) & WS_MINIMIZEBOX) != 0;
+}
+
 ScreenRect WindowRect(const TForm& form) {
     RECT outer;
     GetWindowRect(form.Widget(), &outer);
