@@ -37,7 +37,6 @@ TEST_P(ScaledTextTest, StandsAsTallAsItsFontAtTheScreensScale) {
     form.Show();
     ProcessEvents();
     const InkSize text = DrawnTextSize(GetParam().control());
-    form.Close();
     EXPECT_NEAR(text.Height, 0.73 * GetParam().pixelHeight, 1.0)
         << "the text is " << text.Width << " × " << text.Height << " logical pixels";
 }
