@@ -12,7 +12,7 @@ WINE_LOG_DIR=""
 WINE_CALLER_DISPLAY=""
 
 # Every wine program of the scripts starts with the address space laid out alike each time, as the
-# tests under ctest do (cmake/MinGW.cmake says why: else about one start in three thousand fails
+# tests under ctest do (cmake/MinGW.cmake says why: else about one start in a few thousand fails
 # with nothing printed); its children, wine's services included, inherit that. setarch finds the
 # commands on the path, not these functions.
 wine() {
