@@ -22,5 +22,11 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
 set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT -s)
 
+# Wine's loader is linked at a fixed address below 2 GB and maps the shared user data at another
+# fixed address just under 2 GB; Debian's wine has no preloader to keep that place free, and the
+# kernel puts the loader's heap anywhere in the 1 GB above it, so about one start in a few
+# thousand fails ("failed to map the shared user data", status 1, nothing printed under
+# WINEDEBUG=-all). Started without address randomization, the heap follows the loader at once.
 find_program(VERBES_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VERBES_WINE})
+find_program(VERBES_SETARCH setarch REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VERBES_SETARCH} -R ${VERBES_WINE})

@@ -57,7 +57,8 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
 
 # Wine draws into an Xvfb of its own; its set-up is done before the first start is timed.
 wine_start
-"$bench/startup_bench" wine wine "$runs" "$windowsBench/bare_window.exe" \
+# Its wine programs start as those of scripts/lib/wine.sh do.
+setarch -R "$bench/startup_bench" wine wine "$runs" "$windowsBench/bare_window.exe" \
     "$windowsBench/startup_program.exe"
 wine_stop
 

@@ -43,10 +43,11 @@ expect_client_size() {
         fail "the client area is $clientWidth × $clientHeight, not $width × $height"
 }
 
-# The wrapper is a command and its arguments.
+# The wrapper is a command and its arguments. The program's process is the one started here, so
+# wine is started without the function of scripts/lib/wine.sh, with the same layout.
 read -r -a wrapper <<<"${PROGRAM_WRAPPER:-}"
 wine_app_start() {
-    app_launch "${wrapper[@]}" wine "$program"
+    app_launch setarch -R "${wrapper[@]}" wine "$program"
 }
 
 x_start
@@ -54,7 +55,8 @@ x_start
 xdotool mousemove 0 0
 if [[ -z ${WINEPREFIX:-} ]]; then
     X_CLEANUP_FIRST=wine_stop
-    wine_start
+    # On the Xvfb just started, where the walk looks and clicks.
+    WINE_DISPLAY=$DISPLAY wine_start
 fi
 # wine_start has made wine its own window manager (scripts/lib/wine.sh), so that it draws the
 # frames and captions and gives the focus to the active window.

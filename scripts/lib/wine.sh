@@ -1,12 +1,29 @@
 # A wine of its own for a script that runs the Windows build: a throw-away prefix made for the run,
-# with wine's fonts in it and its services already up, on an X display (an Xvfb of its own when
-# there is none), all ended and removed by wine_stop. Sourced by the scripts that need it, which
-# install its packages with `scripts/install-dependencies.sh --windows`.
+# with wine's fonts in it and its services already up, on an X display of the run's own (never the
+# user's, where a key or a click would disturb the windows), all ended and removed by wine_stop.
+# Sourced by the scripts that need it, which install its packages with
+# `scripts/install-dependencies.sh --windows`.
 # shellcheck shell=bash
 
 WINE_XVFB_PID=""
 WINE_SERVER_PID=""
 WINE_LOG_DIR=""
+# The display the caller had before wine_start, given back by wine_stop.
+WINE_CALLER_DISPLAY=""
+
+# Every wine program of the scripts starts with the address space laid out alike each time, as the
+# tests under ctest do (cmake/MinGW.cmake says why: else about one start in a few thousand fails
+# with nothing printed); its children, wine's services included, inherit that. setarch finds the
+# commands on the path, not these functions.
+wine() {
+    setarch -R wine "$@"
+}
+wineboot() {
+    setarch -R wineboot "$@"
+}
+winepath() {
+    setarch -R winepath "$@"
+}
 
 # Polls `command...` every tenth of a second until it succeeds or `seconds` pass.
 wine_wait_until() {
@@ -37,13 +54,17 @@ wine_server_listens() {
 # are copied in, since Debian's wine leaves them out (without them "MS Sans Serif" falls back to
 # another face and the caption buttons draw as letters), and its services are started and kept
 # up, so that no program started later (a test under ctest) starts them and leaves them holding
-# its output open.
+# its output open. Wine draws on $WINE_DISPLAY when set, an X server the caller started itself;
+# else on an Xvfb of its own, whatever $DISPLAY the caller was started with.
 wine_start() {
     WINEPREFIX=$(mktemp -d)
     WINE_LOG_DIR=$(mktemp -d)
     # No menu entry of this machine's desktop for the shortcuts made inside the prefix.
     export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
-    if [[ -z ${DISPLAY:-} ]]; then
+    WINE_CALLER_DISPLAY=${DISPLAY-}
+    if [[ -n ${WINE_DISPLAY:-} ]]; then
+        export DISPLAY=$WINE_DISPLAY
+    else
         Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp \
             3>"$WINE_LOG_DIR/display" >"$WINE_LOG_DIR/xvfb.log" 2>&1 &
         WINE_XVFB_PID=$!
@@ -115,9 +136,13 @@ wine_stop() {
     if [[ -n $WINE_XVFB_PID ]]; then
         kill "$WINE_XVFB_PID" 2>/dev/null || true
         WINE_XVFB_PID=""
-        unset DISPLAY
     fi
     if [[ -n $WINE_LOG_DIR ]]; then
+        if [[ -n $WINE_CALLER_DISPLAY ]]; then
+            export DISPLAY=$WINE_CALLER_DISPLAY
+        else
+            unset DISPLAY
+        fi
         rm -rf "$WINE_LOG_DIR"
         WINE_LOG_DIR=""
     fi

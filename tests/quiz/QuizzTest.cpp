@@ -373,6 +373,23 @@ TEST_F(QuizzTest, CancellingTheDialogLeavesTheQuizAsItWas) {
     EXPECT_TRUE(driver.Messages.empty());
 }
 
+// Minimised, the dialog would leave the main menu disabled with nothing on the screen to say why.
+TEST_F(QuizzTest, TheDialogCannotBeMinimisedWhileItIsAwaited) {
+    bool offered = true;
+    bool minimised = true;
+    driver.Then([&] {
+        offered = OffersMinimise(*ParametresQuizz);
+        Minimise(*ParametresQuizz);
+        minimised = Minimised(*ParametresQuizz);
+        ClickOn(ParametresQuizz->Annuler);
+    });
+    ClickOn(Board->Quizz);
+    EXPECT_FALSE(offered) << "its title bar has no minimise box";
+    EXPECT_FALSE(minimised);
+    EXPECT_TRUE(OffersMinimise(*Board)) << "the main menu, modal to nothing, keeps its box";
+    EXPECT_EQ(driver.UnexpectedWindows, 0);
+}
+
 TEST_F(QuizzTest, FermerHidesTheWindowAndKeepsTheQuiz) {
     StartQuiz("2");
     ClickOn(Interrogation->Suivant);

@@ -49,6 +49,10 @@ void ClickAt(const TForm& form, int x, int y);
 /// Clicks the close box in the title bar of `form`.
 void ClickCloseBox(const TForm& form);
 
+/// Asks the window system to minimise `form`, as its title bar's minimise box, its system menu
+/// or the task bar does.
+void Minimise(const TForm& form);
+
 /// Double-clicks `control` at (`x`, `y`) of its own area through the window system, as a user's
 /// mouse does: whatever stands there (a cell's editor, a title, a scroll bar) gets the first
 /// click's press and release, then the double-click.

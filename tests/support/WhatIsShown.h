@@ -30,6 +30,12 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+/// Whether `form` is minimised, shown only as its task-bar button.
+bool Minimised(const TForm& form);
+
+/// Whether `form`'s title bar offers a minimise box.
+bool OffersMinimise(const TForm& form);
+
 /// What the task bars leave of the primary screen.
 ScreenRect WorkArea();
 

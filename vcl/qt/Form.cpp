@@ -67,6 +67,15 @@ protected:
         return QWidget::event(event);
     }
 
+    // A modal form minimised would leave the program's other windows blocked with nothing on
+    // the screen to say why: whatever minimises it, it comes back at once.
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && isModal() && isMinimized()) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        }
+    }
+
     void hideEvent(QHideEvent* event) override {
         QWidget::hideEvent(event);
         if (onHidden) {
@@ -192,6 +201,9 @@ void TForm::ShowModal() {
         return;
     }
     inModalLoop = true;
+    // Its title bar offers no minimise box meanwhile.
+    widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     PlaceCentred();
     FocusFirstTabStop();
     widget->setWindowModality(Qt::ApplicationModal);
@@ -203,6 +215,7 @@ void TForm::ShowModal() {
     loop.exec();
     widget->onHidden = nullptr;
     widget->setWindowModality(Qt::NonModal);
+    widget->setWindowFlags(Qt::Window);
     inModalLoop = false;
 }
 

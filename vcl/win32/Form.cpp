@@ -30,6 +30,14 @@ constexpr DWORD FormExStyle = 0;
 /// The forms in a modal loop, the innermost last.
 std::vector<HWND> modalForms;
 
+/// Gives `form`'s title bar its minimise box, or takes it away.
+void SetMinimiseBox(HWND form, bool shown) {
+    const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
+    SetWindowLongPtrW(form, GWL_STYLE, shown ? style | WS_MINIMIZEBOX : style & ~WS_MINIMIZEBOX);
+    SetWindowPos(form, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 /// What a control answers WM_GETDLGCODE for the key of `message`, or for no key.
 LRESULT DialogCode(HWND control, const MSG* message = nullptr) {
     return SendMessageW(control, WM_GETDLGCODE, message != nullptr ? message->wParam : 0,
@@ -205,6 +213,14 @@ LRESULT FormWidget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 SetFocus(focus != nullptr ? focus : window);
             }
             return 0;
+        case WM_SYSCOMMAND:
+            // A modal form minimised would leave the program's other windows disabled with
+            // nothing on the screen to say why: it has no minimise box, and the system menu's
+            // or the task bar's minimise is refused.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE && othersDisabled != nullptr) {
+                return 0;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_SYSCOLORCHANGE:
             // Only top-level windows hear of new system colours: the controls that keep colours
             // of their own (the rich edit's) must hear of them too.
@@ -480,13 +496,15 @@ void TForm::ShowModal() {
     inModalLoop = true;
     const HWND previous = GetActiveWindow();
     widget->othersDisabled = std::make_unique<OtherWindowsDisabled>(widget->window);
-    Show();
     const HWND window = widget->window;
+    SetMinimiseBox(window, false);
+    Show();
     modalForms.push_back(window);
     const std::optional<int> programEnd =
         RunMessages([window] { return !IsWindowVisible(window); });
     modalForms.pop_back();
     widget->othersDisabled.reset();
+    SetMinimiseBox(window, true);
     if (programEnd) {
         // The program ends: so does the loop that runs this one.
         PostQuitMessage(*programEnd);

@@ -103,6 +103,11 @@ void ClickCloseBox(const TForm& form) {
     form.Widget()->close();
 }
 
+void Minimise(const TForm& form) {
+    form.Widget()->setWindowState(form.Widget()->windowState() | Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+}
+
 void DoubleClickAt(const TControl& control, int x, int y) {
     DoubleClick(control.Widget(), QPoint(x, y));
 }

@@ -2,7 +2,9 @@
 // of the grids' cells, the text cursor of a rich-text box.
 #include "tests/support/WhatIsShown.h"
 
+#include "tests/support/DrawnText.h"
 #include "tests/support/qt/FontName.h"
+#include "vcl/Control.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
@@ -10,7 +12,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -39,6 +44,16 @@ std::vector<std::string> ShownWindowCaptions() {
 
 ScreenRect WorkArea() {
     return FromQRect(QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+bool Minimised(const TForm& form) {
+    return form.Widget()->isMinimized();
+}
+
+// A window's title bar has the window manager's usual boxes unless told otherwise.
+bool OffersMinimise(const TForm& form) {
+    const Qt::WindowFlags flags = form.Widget()->windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMinimizeButtonHint);
 }
 
 ScreenRect WindowRect(const TForm& form) {
@@ -74,4 +89,21 @@ bool ShownMarked(const TStringGrid& grid, int col, int row) {
 int TopShownLine(const TRichEdit& box) {
     const auto* edit = static_cast<const QTextEdit*>(box.Widget());
     return edit->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+}
+
+ControlPicture PictureOf(const TControl& control) {
+    // Drawn by the widget itself, as on the screen, at the screen's scale.
+    const QPixmap drawn = const_cast<QWidget*>(control.Widget())->grab();
+    const QImage image = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+    ControlPicture picture;
+    picture.Width = image.width();
+    picture.Height = image.height();
+    picture.Scale = drawn.devicePixelRatio();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            picture.Pixels.push_back(row[x] & 0xFFFFFFu);
+        }
+    }
+    return picture;
 }

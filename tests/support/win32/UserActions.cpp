@@ -86,6 +86,11 @@ void ClickCloseBox(const TForm& form) {
     HandleWaitingMessages();
 }
 
+void Minimise(const TForm& form) {
+    SendMessageW(form.Widget(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    HandleWaitingMessages();
+}
+
 void DoubleClickAt(const TControl& control, int x, int y) {
     DoubleClickInFront(control.Widget(), OnScreen(control.Widget(), x, y));
 }

@@ -2,6 +2,8 @@
 // windows' places through the W API, the grids' edit boxes, the rich edit's first line shown.
 #include "tests/support/WhatIsShown.h"
 
+#include "tests/support/DrawnText.h"
+#include "vcl/Control.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
@@ -50,6 +52,14 @@ ScreenRect WorkArea() {
     RECT area;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     return Logical(area);
+}
+
+bool Minimised(const TForm& form) {
+    return IsIconic(form.Widget()) != FALSE;
+}
+
+bool OffersMinimise(const TForm& form) {
+    return (GetWindowLongPtrW(form.Widget(), GWL_STYLE) & WS_MINIMIZEBOX) != 0;
 }
 
 ScreenRect WindowRect(const TForm& form) {
@@ -110,4 +120,35 @@ int TopShownLine(const TRichEdit& box) {
         ++line;
     }
     return line;
+}
+
+ControlPicture PictureOf(const TControl& control) {
+    const HWND window = control.Widget();
+    RECT client;
+    GetClientRect(window, &client);
+    ControlPicture picture;
+    picture.Width = client.right;
+    picture.Height = client.bottom;
+    picture.Scale = SystemDpi() / static_cast<double>(USER_DEFAULT_SCREEN_DPI);
+    picture.Pixels.resize(static_cast<std::size_t>(picture.Width * picture.Height));
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, picture.Width, picture.Height);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    // Drawn by the control itself, as on the screen, whatever covers it there.
+    PrintWindow(window, memory, PW_CLIENTONLY);
+    SelectObject(memory, previous);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = picture.Width;
+    format.bmiHeader.biHeight = -picture.Height;  // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(picture.Height), picture.Pixels.data(), &format,
+              DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return picture;
 }
