@@ -4,6 +4,7 @@
 
 #include "vcl/qt/CellPainter.h"
 #include "vcl/qt/GridCells.h"
+#include "vcl/qt/LineEditAccessible.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -33,6 +34,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
 void GridView::AddEditors(
     int fromRow, int fromCol,
     const std::function<void(int col, int row, const QString& text)>& onTyped) {
+    InstallLineEditAccessible();
     for (int row = fromRow; row < model()->rowCount(); ++row) {
         for (int col = fromCol; col < model()->columnCount(); ++col) {
             auto* editor = new QLineEdit;

@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -202,6 +204,65 @@ const std::vector<ControlCase> QuizWindowControls = {
 };
 INSTANTIATE_TEST_SUITE_P(QuizWindow, ControlReadingTest, testing::ValuesIn(QuizWindowControls),
                          CaseName);
+
+/// The line at the caret as a screen reader says it: it reads a line run by run of like text
+/// attributes (to pick each run's language), runs alike taken together, from the line's start to
+/// where the last run told ends.
+std::string HeardAtCaret(QWidget* box) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    int lineStart = 0;
+    int lineEnd = 0;
+    text->textAtOffset(text->cursorPosition(), QA::LineBoundary, &lineStart, &lineEnd);
+    int heardEnd = lineStart;
+    for (int offset = lineStart; offset < lineEnd;) {
+        int runStart = 0;
+        int runEnd = 0;
+        text->attributes(offset, &runStart, &runEnd);
+        heardEnd = std::min(runEnd, lineEnd);
+        offset = std::max(runEnd, offset + 1);
+    }
+    return text->text(lineStart, heardEnd).toStdString();
+}
+
+struct TypedTextCase {
+    std::string name;
+    std::function<QWidget*()> box;
+    std::string text;
+};
+
+class TypedTextReadingTest : public ProgramFixture,
+                             public testing::WithParamInterface<TypedTextCase> {};
+
+TEST_P(TypedTextReadingTest, IsHeardWholeWithTheCaretAtItsEnd) {
+    auto* box = qobject_cast<QLineEdit*>(GetParam().box());
+    ASSERT_NE(box, nullptr);
+    box->setText(QString::fromStdString(GetParam().text));
+    box->selectAll();  // as Tab leaves it: all selected, the caret at the end
+    EXPECT_EQ(HeardAtCaret(box), GetParam().text);
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        int runStart = 0;
+        int runEnd = 0;
+        text->attributes(offset, &runStart, &runEnd);
+        EXPECT_TRUE(runStart <= offset && offset < runEnd)
+            << "the run told at " << offset << " holds it: " << runStart << "-" << runEnd;
+    }
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    text->selection(0, &selectionStart, &selectionEnd);
+    EXPECT_EQ((std::pair{text->selectionCount(), selectionEnd - selectionStart}),
+              (std::pair{1, text->characterCount()}))
+        << "the whole text is still told selected";
+}
+
+const std::vector<TypedTextCase> TypedTexts = {
+    {"QuestionCount", [] { return ParametresQuizz->NombreQuestions.Widget(); }, "20"},
+    {"OneDigitCount", [] { return ParametresQuizz->NombreQuestions.Widget(); }, "3"},
+    {"NotApplicableCell", [] { return CellEditor(QuestionGrid(), 0, 3); }, " N/A"},
+    {"TypedForm", [] { return CellEditor(QuestionGrid(), 0, 1); }, "went"},
+};
+INSTANTIATE_TEST_SUITE_P(Boxes, TypedTextReadingTest, testing::ValuesIn(TypedTexts), CaseName);
 
 class ScreenReaderTest : public ProgramFixture {
 protected:
