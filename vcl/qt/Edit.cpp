@@ -17,7 +17,7 @@ QLineEdit* LineEdit(const TEdit& edit) {
 
 TEdit::TEdit(TForm& owner, int left, int top, int width, int height, const Text& text)
     : TControl(new QLineEdit(ToQString(text), owner.Widget()), left, top, width, height) {
-    InstallLineEditAccessible();
+    MakeLineEditAccessible(*LineEdit(*this));
     // Narrow boxes (a count, a score) need their few pixels for the digits.
     LineEdit(*this)->setTextMargins(0, 0, 0, 0);
 }

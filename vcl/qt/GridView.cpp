@@ -34,12 +34,12 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
 void GridView::AddEditors(
     int fromRow, int fromCol,
     const std::function<void(int col, int row, const QString& text)>& onTyped) {
-    InstallLineEditAccessible();
     for (int row = fromRow; row < model()->rowCount(); ++row) {
         for (int col = fromCol; col < model()->columnCount(); ++col) {
             auto* editor = new QLineEdit;
             editor->setFrame(false);
             editor->installEventFilter(this);
+            MakeLineEditAccessible(*editor);
             connect(editor, &QLineEdit::textChanged,
                     [onTyped, col, row](const QString& text) { onTyped(col, row, text); });
             setIndexWidget(model()->index(row, col), editor);

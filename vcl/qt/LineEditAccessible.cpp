@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -166,6 +169,50 @@ private:
     }
 };
 
+/// Has its box select its text, as Tab into it does, once Qt has told assistive technology of the
+/// focus, which Qt tells after the box has handled its focus: on the next turn of the event loop,
+/// or as a key comes first, so that typing still replaces the text.
+class SelectedAfterTheFocus : public QObject {
+public:
+    explicit SelectedAfterTheFocus(QLineEdit& edit) : QObject(&edit), edit(edit) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn: {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+                    return false;
+                }
+                QFocusEvent focusWithoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(&edit, &focusWithoutSelecting);
+                pending = !edit.hasSelectedText();
+                QTimer::singleShot(0, this, [this] { SelectPending(); });
+                return true;
+            }
+            case QEvent::KeyPress:
+                SelectPending();
+                return false;
+            case QEvent::FocusOut:
+            case QEvent::MouseButtonPress:
+                pending = false;
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    void SelectPending() {
+        if (pending) {
+            pending = false;
+            edit.selectAll();
+        }
+    }
+
+    QLineEdit& edit;
+    bool pending = false;
+};
+
 QAccessibleInterface* LineEditAccessibleFactory(const QString& /*className*/, QObject* object) {
     auto* edit = qobject_cast<QLineEdit*>(object);
     return edit != nullptr ? new LineEditAccessible(edit) : nullptr;
@@ -173,6 +220,8 @@ QAccessibleInterface* LineEditAccessibleFactory(const QString& /*className*/, QO
 
 }  // namespace
 
-void InstallLineEditAccessible() {
+void MakeLineEditAccessible(QLineEdit& edit) {
+    // Installing it again is nothing.
     QAccessible::installFactory(LineEditAccessibleFactory);
+    edit.installEventFilter(new SelectedAfterTheFocus(edit));
 }

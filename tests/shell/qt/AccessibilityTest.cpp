@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -382,6 +383,31 @@ TEST_F(ScreenReaderTest, TheAskedCellTakesTheFocusBeforeItsRowIsWritten) {
     EXPECT_EQ(Read(CellEditor(Interrogation->QuizzStringGrid, 0, 2)),
               (Reading{QA::EditableText, "prétérit 1", "Entrer le verbe"}))
         << "the meaning is said once, as the row is entered, not at each cell";
+}
+
+TEST_F(ScreenReaderTest, TabIntoACellSelectsItsWholeTextWhichTypingReplaces) {
+    StartQuiz("1");
+    ClickOn(Interrogation->Suivant);
+    auto* preterite1 = qobject_cast<QLineEdit*>(CellEditor(QuestionGrid(), 0, 2));
+    auto* preterite2 = qobject_cast<QLineEdit*>(CellEditor(QuestionGrid(), 0, 3));
+    preterite1->setText(" N/A");
+    preterite2->setText(" N/A");
+    // A box takes the focus, and selects, only in the active window.
+    Interrogation->Widget()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Interrogation->Widget()->isActiveWindow());
+
+    Press(*Interrogation, Key::Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Interrogation->Widget()->focusWidget(), preterite1);
+    EXPECT_EQ(preterite1->selectedText().toStdString(), " N/A")
+        << "selected once the focus is told";
+    EXPECT_EQ(HeardAtCaret(preterite1), " N/A");
+
+    Press(*Interrogation, Key::Tab);
+    Type(*Interrogation, "x");  // before the event loop comes round
+    EXPECT_EQ(preterite2->text().toStdString(), "x")
+        << "a key typed at once replaces the text all the same";
 }
 
 TEST_F(ScreenReaderTest, TheInformationWindowOpensOnWhatItHoldsAndItsTextTakesTheArrowKeys) {
