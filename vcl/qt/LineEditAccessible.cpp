@@ -144,11 +144,14 @@ private:
         return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText();
     }
 
-    /// The rectangle the text is drawn in, within the box.
+    /// The rectangle the text is drawn in, within the box. The program's boxes are wide enough for
+    /// their texts, which never scroll sideways.
     QRect TextArea() const {
         QStyleOptionFrame option;
         option.initFrom(Edit());
-        option.lineWidth = Edit()->hasFrame() ? 1 : 0;
+        option.lineWidth = Edit()->hasFrame() ? Edit()->style()->pixelMetric(
+                                                    QStyle::PM_DefaultFrameWidth, &option, Edit())
+                                              : 0;
         const QRect contents =
             Edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit());
         return contents.marginsRemoved(Edit()->textMargins());

@@ -255,6 +255,17 @@ TEST_P(TypedTextReadingTest, IsHeardWholeWithTheCaretAtItsEnd) {
     EXPECT_EQ((std::pair{text->selectionCount(), selectionEnd - selectionStart}),
               (std::pair{1, text->characterCount()}))
         << "the whole text is still told selected";
+
+    // Where each character stands, by which a screen reader's review finds the words.
+    const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int previousRight = boxOnScreen.left();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(boxOnScreen.contains(character) && character.left() >= previousRight)
+            << "character " << offset << " stands within the box, after the one before";
+        EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+        previousRight = character.left() + character.width();
+    }
 }
 
 const std::vector<TypedTextCase> TypedTexts = {
