@@ -204,7 +204,11 @@ expect_said "QUIZZ"
 press_heard Return
 expect_said "Paramètres du Quizz" "OK"
 press_heard Tab Tab Tab
-expect_said "Questions"
+# Whole after the name, and once: a box whose caret stands at the end was once heard without its
+# last character ("2 selected"), after its selection had been heard.
+expect_said "Questions" "20"
+expect_not_said "2 s"
+expect_said_once "20"
 type_text 3
 
 step "Enter starts the quiz: DEBUT is heard"
@@ -227,7 +231,8 @@ hear_next_verb() {
 }
 
 # Types the forms as type_forms does, listening after each Tab, as a learner does, for the name of
-# the cell that has the focus, and for the meaning not said again.
+# the cell that has the focus, and for the meaning not said again; a cell that holds " N/A" (where
+# the verb has no form) is heard by its name then its whole text, once, never cut to " N/".
 type_forms_heard() {
     local forms column names=("prétérit 1" "prétérit 2" "part. passé 1" "part. passé 2")
     IFS=: read -r -a forms <<<"$1"
@@ -237,7 +242,13 @@ type_forms_heard() {
         fi
         if ((column < 4)); then
             press_heard Tab
-            expect_said "${names[column]}"
+            if [[ -z ${forms[column + 1]:-} ]]; then
+                expect_said "${names[column]}" " N/A"
+                expect_not_said "N/ "
+                expect_said_once "N/A"
+            else
+                expect_said "${names[column]}"
+            fi
             expect_not_said "Verbe à traduire"
         fi
     done

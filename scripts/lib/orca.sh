@@ -126,6 +126,16 @@ said_in_order() {
     done
 }
 
+# Checks that Orca has said `text` once only since it was last listened to, once it has had a
+# second to say all it would.
+expect_said_once() {
+    local times
+    sleep 1
+    times=$(orca_heard | grep -oF -- "$1" | wc -l)
+    ((times == 1)) ||
+        fail "Orca said \"$1\" $times times, not once; it said:"$'\n'"$(orca_heard | sed 's/^/    /')"
+}
+
 # Checks that Orca has not said `text` since it was last listened to, once it has had a second to
 # say all it would.
 expect_not_said() {

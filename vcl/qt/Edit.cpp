@@ -2,6 +2,7 @@
 #include "vcl/Edit.h"
 
 #include "vcl/Form.h"
+#include "vcl/qt/LineEditAccessible.h"
 #include "vcl/qt/QtText.h"
 
 #include <QLineEdit>
@@ -16,6 +17,7 @@ QLineEdit* LineEdit(const TEdit& edit) {
 
 TEdit::TEdit(TForm& owner, int left, int top, int width, int height, const Text& text)
     : TControl(new QLineEdit(ToQString(text), owner.Widget()), left, top, width, height) {
+    MakeLineEditAccessible(*LineEdit(*this));
     // Narrow boxes (a count, a score) need their few pixels for the digits.
     LineEdit(*this)->setTextMargins(0, 0, 0, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "vcl/qt/CellPainter.h"
 #include "vcl/qt/GridCells.h"
+#include "vcl/qt/LineEditAccessible.h"
 #include "vcl/qt/QtText.h"
 
 #include <QEvent>
@@ -61,6 +62,7 @@ void GridView::AddEditors(int fromRow) {
             auto* editor = new QLineEdit;
             editor->setFrame(false);
             editor->installEventFilter(this);
+            MakeLineEditAccessible(*editor);
             // What is typed is the cell's text at once, so the grid reads every cell from one
             // place.
             connect(editor, &QLineEdit::textChanged, [this, col, row](const QString& text) {

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -20,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -203,6 +206,76 @@ const std::vector<ControlCase> QuizWindowControls = {
 INSTANTIATE_TEST_SUITE_P(QuizWindow, ControlReadingTest, testing::ValuesIn(QuizWindowControls),
                          CaseName);
 
+/// The line at the caret as a screen reader says it: it reads a line run by run of like text
+/// attributes (to pick each run's language), runs alike taken together, from the line's start to
+/// where the last run told ends.
+std::string HeardAtCaret(QWidget* box) {
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    int lineStart = 0;
+    int lineEnd = 0;
+    text->textAtOffset(text->cursorPosition(), QA::LineBoundary, &lineStart, &lineEnd);
+    int heardEnd = lineStart;
+    for (int offset = lineStart; offset < lineEnd;) {
+        int runStart = 0;
+        int runEnd = 0;
+        text->attributes(offset, &runStart, &runEnd);
+        heardEnd = std::min(runEnd, lineEnd);
+        offset = std::max(runEnd, offset + 1);
+    }
+    return text->text(lineStart, heardEnd).toStdString();
+}
+
+struct TypedTextCase {
+    std::string name;
+    std::function<QWidget*()> box;
+    std::string text;
+};
+
+class TypedTextReadingTest : public ProgramFixture,
+                             public testing::WithParamInterface<TypedTextCase> {};
+
+TEST_P(TypedTextReadingTest, IsHeardWholeWithTheCaretAtItsEnd) {
+    auto* box = qobject_cast<QLineEdit*>(GetParam().box());
+    ASSERT_NE(box, nullptr);
+    box->setText(QString::fromStdString(GetParam().text));
+    box->selectAll();  // as Tab leaves it: all selected, the caret at the end
+    EXPECT_EQ(HeardAtCaret(box), GetParam().text);
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        int runStart = 0;
+        int runEnd = 0;
+        text->attributes(offset, &runStart, &runEnd);
+        EXPECT_TRUE(runStart <= offset && offset < runEnd)
+            << "the run told at " << offset << " holds it: " << runStart << "-" << runEnd;
+    }
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    text->selection(0, &selectionStart, &selectionEnd);
+    EXPECT_EQ((std::pair{text->selectionCount(), selectionEnd - selectionStart}),
+              (std::pair{1, text->characterCount()}))
+        << "the whole text is still told selected";
+
+    // Where each character stands, by which a screen reader's review finds the words.
+    const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    int previousRight = boxOnScreen.left();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(boxOnScreen.contains(character) && character.left() >= previousRight)
+            << "character " << offset << " stands within the box, after the one before";
+        EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+        previousRight = character.left() + character.width();
+    }
+}
+
+const std::vector<TypedTextCase> TypedTexts = {
+    {"QuestionCount", [] { return ParametresQuizz->NombreQuestions.Widget(); }, "20"},
+    {"OneDigitCount", [] { return ParametresQuizz->NombreQuestions.Widget(); }, "3"},
+    {"NotApplicableCell", [] { return CellEditor(QuestionGrid(), 0, 3); }, " N/A"},
+    {"TypedForm", [] { return CellEditor(QuestionGrid(), 0, 1); }, "went"},
+};
+INSTANTIATE_TEST_SUITE_P(Boxes, TypedTextReadingTest, testing::ValuesIn(TypedTexts), CaseName);
+
 class ScreenReaderTest : public ProgramFixture {
 protected:
     void StartQuiz(const std::string& count) {
@@ -321,6 +394,31 @@ TEST_F(ScreenReaderTest, TheAskedCellTakesTheFocusBeforeItsRowIsWritten) {
     EXPECT_EQ(Read(CellEditor(Interrogation->QuizzStringGrid, 0, 2)),
               (Reading{QA::EditableText, "prétérit 1", "Entrer le verbe"}))
         << "the meaning is said once, as the row is entered, not at each cell";
+}
+
+TEST_F(ScreenReaderTest, TabIntoACellSelectsItsWholeTextWhichTypingReplaces) {
+    StartQuiz("1");
+    ClickOn(Interrogation->Suivant);
+    auto* preterite1 = qobject_cast<QLineEdit*>(CellEditor(QuestionGrid(), 0, 2));
+    auto* preterite2 = qobject_cast<QLineEdit*>(CellEditor(QuestionGrid(), 0, 3));
+    preterite1->setText(" N/A");
+    preterite2->setText(" N/A");
+    // A box takes the focus, and selects, only in the active window.
+    Interrogation->Widget()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Interrogation->Widget()->isActiveWindow());
+
+    Press(*Interrogation, Key::Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Interrogation->Widget()->focusWidget(), preterite1);
+    EXPECT_EQ(preterite1->selectedText().toStdString(), " N/A")
+        << "selected once the focus is told";
+    EXPECT_EQ(HeardAtCaret(preterite1), " N/A");
+
+    Press(*Interrogation, Key::Tab);
+    Type(*Interrogation, "x");  // before the event loop comes round
+    EXPECT_EQ(preterite2->text().toStdString(), "x")
+        << "a key typed at once replaces the text all the same";
 }
 
 TEST_F(ScreenReaderTest, TheInformationWindowOpensOnWhatItHoldsAndItsTextTakesTheArrowKeys) {
