@@ -74,6 +74,37 @@ public:
         return {};
     }
 
+    // The text around a place, by unit: characters as Qt reads them; words, sentences and lines
+    // here, since Qt's own reading of a word or a sentence never returns at the text's end or on
+    // a text that opens with a space (" N/A"), and a screen reader asks there.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType unit, int* startOffset,
+                         int* endOffset) const override {
+        if (unit == QAccessible::CharBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, unit, startOffset, endOffset);
+        }
+        const TextPiece piece = PieceAt(offset, unit);
+        return Told(piece, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType unit, int* startOffset,
+                             int* endOffset) const override {
+        if (unit == QAccessible::CharBoundary) {
+            return QAccessibleTextInterface::textBeforeOffset(offset, unit, startOffset, endOffset);
+        }
+        const TextPiece at = PieceAt(offset, unit);
+        return Told(at.start > 0 ? PieceAt(at.start - 1, unit) : TextPiece{0, 0}, startOffset,
+                    endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType unit, int* startOffset,
+                            int* endOffset) const override {
+        if (unit == QAccessible::CharBoundary) {
+            return QAccessibleTextInterface::textAfterOffset(offset, unit, startOffset, endOffset);
+        }
+        const TextPiece at = PieceAt(offset, unit);
+        const int count = characterCount();
+        return Told(at.end < count ? PieceAt(at.end, unit) : TextPiece{count, count}, startOffset,
+                    endOffset);
+    }
+
     // The caret and the selection.
     int cursorPosition() const override { return Edit()->cursorPosition(); }
     void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
@@ -137,6 +168,39 @@ public:
     }
 
 private:
+    struct TextPiece {
+        int start = 0;
+        int end = 0;
+    };
+
+    /// The word (from its first letter to the next word's) or the line holding `offset`; a
+    /// one-line box's sentence is its line.
+    TextPiece PieceAt(int offset, QAccessible::TextBoundaryType unit) const {
+        const QString shown = Shown();
+        const int count = static_cast<int>(shown.size());
+        if (unit != QAccessible::WordBoundary) {
+            return {0, count};
+        }
+        const auto wordStarts = [&shown](int at) {
+            return !shown[at].isSpace() && (at == 0 || shown[at - 1].isSpace());
+        };
+        int start = std::clamp(offset, 0, count);
+        while (start > 0 && (start == count || !wordStarts(start))) {
+            --start;
+        }
+        int end = start + 1;
+        while (end < count && !wordStarts(end)) {
+            ++end;
+        }
+        return {start, std::min(end, count)};
+    }
+
+    QString Told(const TextPiece& piece, int* startOffset, int* endOffset) const {
+        *startOffset = piece.start;
+        *endOffset = piece.end;
+        return text(piece.start, piece.end);
+    }
+
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 
     /// The text as the box shows it; a hidden password's characters stay hidden.

@@ -261,10 +261,40 @@ TEST_P(TypedTextReadingTest, IsHeardWholeWithTheCaretAtItsEnd) {
     int previousRight = boxOnScreen.left();
     for (int offset = 0; offset < text->characterCount(); ++offset) {
         const QRect character = text->characterRect(offset);
-        EXPECT_TRUE(boxOnScreen.contains(character) && character.left() >= previousRight)
+        // Advances are fractional: a character may start a pixel into the rounded one before.
+        EXPECT_TRUE(boxOnScreen.contains(character) && character.left() >= previousRight - 1)
             << "character " << offset << " stands within the box, after the one before";
         EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
         previousRight = character.left() + character.width();
+    }
+
+    // A screen reader's review asks for the text around every place, by every unit, the text's
+    // end included: each answer comes back, holds the place asked for, and the pieces before and
+    // after it join it.
+    for (const auto unit : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                            QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+        const int count = text->characterCount();
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = 0;
+            int end = 0;
+            const QString around = text->textAtOffset(offset, unit, &start, &end);
+            EXPECT_EQ(around, text->text(start, end)) << "unit " << unit << " at " << offset;
+            // No character stands at the end.
+            const bool noneThere = unit == QAccessible::CharBoundary && offset == count;
+            EXPECT_TRUE(noneThere ? around.isEmpty()
+                                  : start <= offset && (offset < end || end == count))
+                << "unit " << unit << " at " << offset << ": " << start << "-" << end;
+            int beforeStart = 0;
+            int beforeEnd = 0;
+            text->textBeforeOffset(offset, unit, &beforeStart, &beforeEnd);
+            int afterStart = 0;
+            int afterEnd = 0;
+            text->textAfterOffset(offset, unit, &afterStart, &afterEnd);
+            if (unit != QAccessible::CharBoundary) {
+                EXPECT_EQ((std::pair{beforeEnd, afterStart}), (std::pair{start, end}))
+                    << "unit " << unit << " at " << offset;
+            }
+        }
     }
 }
 
@@ -273,6 +303,7 @@ const std::vector<TypedTextCase> TypedTexts = {
     {"OneDigitCount", [] { return ParametresQuizz->NombreQuestions.Widget(); }, "3"},
     {"NotApplicableCell", [] { return CellEditor(QuestionGrid(), 0, 3); }, " N/A"},
     {"TypedForm", [] { return CellEditor(QuestionGrid(), 0, 1); }, "went"},
+    {"TypedWords", [] { return CellEditor(QuestionGrid(), 0, 1); }, "stave  (in) "},
 };
 INSTANTIATE_TEST_SUITE_P(Boxes, TypedTextReadingTest, testing::ValuesIn(TypedTexts), CaseName);
 
