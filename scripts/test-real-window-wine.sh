@@ -58,6 +58,7 @@ if [[ -z ${WINEPREFIX:-} ]]; then
 fi
 # wine_start has made wine its own window manager (scripts/lib/wine.sh), so that it draws the
 # frames and captions and gives the focus to the active window.
+load_layout wine
 # The caret stays on instead of blinking, so that a picture does not depend on its moment.
 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null 2>&1
 wine_app_start

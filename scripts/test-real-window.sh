@@ -63,6 +63,7 @@ wrong_answer_sentences() {
     done
 }
 
+load_layout qt
 x_start
 # The wrapper is a command and its arguments.
 read -r -a wrapper <<<"${PROGRAM_WRAPPER:-}"

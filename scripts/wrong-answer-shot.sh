@@ -19,6 +19,7 @@ source scripts/lib/x-session.sh
 source scripts/lib/forms.sh
 x_install_dependencies
 x_start
+load_layout "$backend"
 if [[ $backend == wine ]]; then
     # The client area inside wine's frame, as scripts/test-real-window-wine.sh measures it.
     CLIENT_ORIGIN=(3 22)

@@ -16,18 +16,91 @@ dialogTitle='Paramètres du Quizz'
 quizTitle='Le Quizz de Orvane - Version [0-9.]+'
 endTitle='Verbes irréguliers anglais'
 
-# Where the forms put their controls (client coordinates, from shell/ and quiz/); a grid's cells
-# start one pixel inside its frame, below its title row; a text is read inside its cell's lines.
-# The main menu's client area is its stated 413 × 166 less the frame that every form allows for.
-menuClient=(405 136)
-menuCours=(60 48) menuManuel=(204 28) menuInfo=(204 68) menuQuizz=(348 48) menuQuitter=(204 108)
-menuQuitterText=(24 98 361 21)
-tableRow3=(60 68) tableFirstMeaning=(12 28 144 13) tableFermer=(300 476)
-informationText=(10 18 373 173) informationFermer=(196 224)
-dialogCount=(212 26) dialogCountText=(202 18 21 17) dialogLevel1=(40 12 70 24)
-quizValiderOrSuivant=(128 136) quizButton=(14 126 229 21) quizMeaning=(10 39 148 18)
-answerInfinitive=(161 81 100 20) answerForms=(160 81 516 20)
-quizScore=(700 42 25 16) quizTotal=(740 42 25 16) quizStatus=(700 82 72 22)
+# Where the forms put their controls, as the program's own forms say: tests/layout/FormLayout.cpp
+# writes each control's rectangle in client coordinates (its form's line gives the client area's
+# size, a grid's cells follow it), and load_layout makes of them the points that the walks click
+# and the rectangles that they read. A text is read a few pixels inside its control, clear of its
+# frame.
+declare -A layout=()
+# What load_layout sets, from the layout: the points clicked, then the rectangles read.
+menuCours=() menuManuel=() menuInfo=() menuQuizz=() menuQuitter=() tableRow3=() tableFermer=()
+informationFermer=() dialogCount=() quizValiderOrSuivant=()
+menuClient=() menuQuitterText=() tableFirstMeaning=() informationText=() dialogCountText=()
+dialogLevel1=() quizButton=() quizMeaning=() answerInfinitive=() answerForms=() quizScore=()
+quizTotal=() quizStatus=()
+
+# Sets RECT to the rectangle (left top width height) of `control` in `form`, as the layout gives
+# it.
+rect_of() {
+    local form=$1 control=$2
+    [[ -n ${layout["$form $control"]:-} ]] || fail "the layout has no control $control in $form"
+    read -r -a RECT <<<"${layout["$form $control"]}"
+}
+
+# Sets the array named `name` to the middle of `control` in `form`, where a click lands: (x y).
+middle_of() {
+    local -n point=$1
+    rect_of "$2" "$3"
+    point=($((RECT[0] + RECT[2] / 2)) $((RECT[1] + RECT[3] / 2)))
+}
+
+# Sets the array named `name` to `control` in `form`, its left and right edges moved in by `dx`
+# and its top and bottom by `dy` (out when negative): (left top width height).
+inside_of() {
+    local -n area=$1
+    local dx=$4 dy=$5
+    rect_of "$2" "$3"
+    area=($((RECT[0] + dx)) $((RECT[1] + dy)) $((RECT[2] - 2 * dx)) $((RECT[3] - 2 * dy)))
+}
+
+# Reads the layout of the program of `backend`: "qt" runs the Linux build's writer offscreen,
+# "wine" the Windows build's under the caller's wine. $FORM_LAYOUT, when set, is a file that holds
+# it already.
+load_layout() {
+    local backend=$1 lines form control left top width height
+    if [[ -n ${FORM_LAYOUT:-} ]]; then
+        lines=$(<"$FORM_LAYOUT")
+    elif [[ $backend == wine ]]; then
+        lines=$(wine build-windows/tests/layout/form_layout.exe 2>/dev/null | tr -d '\r')
+    else
+        lines=$(QT_QPA_PLATFORM=offscreen build/tests/layout/form_layout 2>/dev/null)
+    fi
+    [[ -n $lines ]] || fail "no layout from the $backend build's tests/layout/form_layout"
+    while IFS=$'\t' read -r form control left top width height; do
+        layout["$form $control"]="$left $top $width $height"
+    done <<<"$lines"
+
+    rect_of TBoard -
+    menuClient=("${RECT[2]}" "${RECT[3]}")
+    middle_of menuCours TBoard Cours
+    middle_of menuManuel TBoard Manuel
+    middle_of menuInfo TBoard Info
+    middle_of menuQuizz TBoard Quizz
+    middle_of menuQuitter TBoard Quitter
+    inside_of menuQuitterText TBoard Quitter 8 6
+    middle_of tableRow3 TTableau DisplayStringGrid:0:3
+    inside_of tableFirstMeaning TTableau DisplayStringGrid:0:1 3 2
+    middle_of tableFermer TTableau Fermer
+    inside_of informationText TInformation Affichage 2 2
+    middle_of informationFermer TInformation Fermer
+    middle_of dialogCount TParametresQuizz NombreQuestions
+    inside_of dialogCountText TParametresQuizz NombreQuestions 2 2
+    # A radio button's caption stands right of its round mark.
+    inside_of dialogLevel1 TParametresQuizz PremierNiveau 0 -4
+    dialogLevel1=($((dialogLevel1[0] + 16)) "${dialogLevel1[1]}" $((dialogLevel1[2] - 3))
+        "${dialogLevel1[3]}")
+    middle_of quizValiderOrSuivant TInterrogation Valider
+    inside_of quizButton TInterrogation Valider 6 6
+    inside_of quizMeaning TInterrogation QuizzStringGrid:0:1 1 1
+    inside_of answerInfinitive TInterrogation StringGridAnswer:1:0 1 0
+    # The forms, from the infinitive's cell to the end of the last one's.
+    rect_of TInterrogation StringGridAnswer:5:0
+    answerForms=("${answerInfinitive[0]}" "${answerInfinitive[1]}"
+        $((RECT[0] + RECT[2] - answerInfinitive[0])) "${answerInfinitive[3]}")
+    inside_of quizScore TInterrogation Score 4 4
+    inside_of quizTotal TInterrogation Total 4 4
+    inside_of quizStatus TInterrogation Status -4 -3
+}
 
 # Reads the meaning that the quiz window `id` shows and prints the lookup of verb-forms.py: the
 # meaning, then the forms of each verb of that meaning.
