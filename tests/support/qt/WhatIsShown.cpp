@@ -3,6 +3,7 @@
 #include "tests/support/WhatIsShown.h"
 
 #include "tests/support/qt/FontName.h"
+#include "vcl/Control.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
@@ -48,6 +49,12 @@ ScreenRect WindowRect(const TForm& form) {
 
 ScreenRect ClientRect(const TForm& form) {
     return FromQRect(form.Widget()->geometry());
+}
+
+ScreenRect ControlRect(const TControl& control) {
+    const QWidget* widget = control.Widget();
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return {at.x(), at.y(), widget->width(), widget->height()};
 }
 
 std::string DrawnFont(const TForm& form) {

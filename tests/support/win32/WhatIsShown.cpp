@@ -2,6 +2,7 @@
 // windows' places through the W API, the grids' edit boxes, the rich edit's first line shown.
 #include "tests/support/WhatIsShown.h"
 
+#include "vcl/Control.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
@@ -63,6 +64,14 @@ ScreenRect ClientRect(const TForm& form) {
     GetClientRect(form.Widget(), &client);
     MapWindowPoints(form.Widget(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
     return Logical(client);
+}
+
+ScreenRect ControlRect(const TControl& control) {
+    RECT place;
+    GetWindowRect(control.Widget(), &place);
+    MapWindowPoints(HWND_DESKTOP, GetAncestor(control.Widget(), GA_ROOT),
+                    reinterpret_cast<POINT*>(&place), 2);
+    return Logical(place);
 }
 
 std::string DrawnFont(const TForm& /*form*/) {
