@@ -40,11 +40,10 @@ void WriteCells(const char* form, const char* name, const TStringGrid& grid) {
     const int rows = std::min(grid.RowCount(), grid.VisibleRowCount() + 1);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < grid.ColCount(); ++col) {
-            const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+            const driverseam::WindowRect cell = driverseam::CellInForm(grid, col, row);
             WriteLine(form,
                       std::string(name) + ":" + std::to_string(col) + ":" + std::to_string(row),
-                      grid.Left() + cell.left, grid.Top() + cell.top, cell.right - cell.left,
-                      cell.bottom - cell.top);
+                      cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
         }
     }
 }
