@@ -69,8 +69,10 @@ wait_window "$menuTitle" 60
 menu=$WINDOW
 expect_only_shown "$menu"
 expect_centred "$menu"
+locate menuClient
 expect_client_size "$menu" "${menuClient[@]}"
 expect_icon "$menu"
+locate menuQuitterText
 expect_text '^QUITTER$' "$menu" "${menuQuitterText[@]}"
 shot main-menu "$menu"
 
@@ -84,11 +86,13 @@ shot note "$information"
 close_note_and_table
 
 step "MANUEL shows the manual"
+locate menuManuel
 open_information "${menuManuel[@]}" "COURS permet d.apprendre les verbes"
 shot manual
 close_information
 
 step "INFO shows the about text"
+locate menuInfo
 open_information "${menuInfo[@]}" "Version [0-9.]+ est un utilitaire"
 shot about
 close_information
@@ -96,7 +100,9 @@ expect_only_shown "$menu"
 
 step "QUIZZ asks for the level and the number of questions"
 open_quiz_dialog
+locate dialogCountText
 expect_text '^20$' "$dialog" "${dialogCountText[@]}"
+locate dialogCount
 click "$dialog" "${dialogCount[@]}"
 press ctrl+a
 # The typed count shows in the end message ("1 sur 2"); here the caret beside it misleads OCR.
@@ -111,10 +117,13 @@ ask_next_verb
 step "the right forms, typed and validated with VALIDER, are judged CORRECT"
 type_forms "${verb[1]}"
 shot question "$quiz"
+locate quizValiderOrSuivant
 click "$quiz" "${quizValiderOrSuivant[@]}"
 expect_verdict CORRECT
 # A lone bold digit reads best magnified four times.
+locate quizScore
 expect_text '^1$' "$quiz" "${quizScore[@]}" line4
+locate quizTotal
 expect_text '^1$' "$quiz" "${quizTotal[@]}" line4
 shot right-answer "$quiz"
 
@@ -123,10 +132,13 @@ ask_next_verb
 type_text wrong
 press Return
 expect_verdict ERREUR
+locate quizScore
 expect_text '^1$' "$quiz" "${quizScore[@]}" line4
+locate quizTotal
 expect_text '^2$' "$quiz" "${quizTotal[@]}" line4
 # The forms of each verb of the asked meaning, as a row reads them: "go went gone|...".
 rows=$(printf '%s\n' "${verb[@]:1}" | tr ':' ' ' | paste -sd '|')
+locate answerForms
 expect_text_like "$rows" "$quiz" "${answerForms[@]}"
 shot wrong-answer "$quiz"
 
@@ -136,6 +148,7 @@ shot end-message "$end"
 close_end_message
 
 step "QUITTER ends the program, with exit status 0"
+locate menuQuitter
 click "$menu" "${menuQuitter[@]}"
 app_wait_exit 20
 

@@ -32,12 +32,14 @@ fi
 step "the quiz shows a wrong answer, its wrong columns marked"
 wait_window "$menuTitle" 60
 menu=$WINDOW
+locate menuQuizz
 click "$menu" "${menuQuizz[@]}"
 wait_window "$dialogTitle"
 press KP_Enter
 wait_hidden "$WINDOW"
 wait_window "$quizTitle"
 quiz=$WINDOW
+locate quizValiderOrSuivant
 click "$quiz" "${quizValiderOrSuivant[@]}"
 # The question shows, and its first cell takes the typing.
 sleep 1

@@ -16,46 +16,79 @@ dialogTitle='Paramètres du Quizz'
 quizTitle='Le Quizz de Orvane - Version [0-9.]+'
 endTitle='Verbes irréguliers anglais'
 
-# Where the forms put their controls, as the program's own forms say: tests/layout/FormLayout.cpp
-# writes each control's rectangle in client coordinates (its form's line gives the client area's
-# size, a grid's cells follow it), and load_layout makes of them the points that the walks click
-# and the rectangles that they read. A text is read a few pixels inside its control, clear of its
-# frame.
-declare -A layout=()
-# What load_layout sets, from the layout: the points clicked, then the rectangles read.
+# Where the forms put their controls, as the program's own forms say. `locate` sets each named
+# place below, just before a walk clicks or reads it, from rect_of: a control's rectangle in its
+# window's client area, which each run gives its own way (the wine run from the layout that
+# tests/layout/FormLayout.cpp writes, load_layout; the Linux run from what AT-SPI says of the
+# control, found by its accessible name). A place is a control's middle, where a click lands, or
+# a text read a few pixels inside it, clear of its frame.
+declare -A places=(
+    [menuCours]="middle TBoard Cours"
+    [menuManuel]="middle TBoard Manuel"
+    [menuInfo]="middle TBoard Info"
+    [menuQuizz]="middle TBoard Quizz"
+    [menuQuitter]="middle TBoard Quitter"
+    [menuQuitterText]="inside TBoard Quitter 8 6"
+    [menuClient]="size TBoard -"
+    [tableRow3]="middle TTableau DisplayStringGrid:0:3"
+    [tableFirstMeaning]="inside TTableau DisplayStringGrid:0:1 3 2"
+    [tableFermer]="middle TTableau Fermer"
+    [informationText]="inside TInformation Affichage 2 2"
+    [informationFermer]="middle TInformation Fermer"
+    [dialogCount]="middle TParametresQuizz NombreQuestions"
+    [dialogCountText]="inside TParametresQuizz NombreQuestions 2 2"
+    [dialogLevel1]="caption TParametresQuizz PremierNiveau"
+    [quizValiderOrSuivant]="middle TInterrogation Valider"
+    [quizButton]="inside TInterrogation Valider 6 6"
+    [quizMeaning]="inside TInterrogation QuizzStringGrid:0:1 1 1"
+    [answerInfinitive]="inside TInterrogation StringGridAnswer:1:0 1 0"
+    [answerForms]="span TInterrogation StringGridAnswer:1:0 StringGridAnswer:5:0"
+    [quizScore]="inside TInterrogation Score 4 4"
+    [quizTotal]="inside TInterrogation Total 4 4"
+    [quizStatus]="inside TInterrogation Status -4 -3"
+)
+# The places as locate sets them.
 menuCours=() menuManuel=() menuInfo=() menuQuizz=() menuQuitter=() tableRow3=() tableFermer=()
 informationFermer=() dialogCount=() quizValiderOrSuivant=()
 menuClient=() menuQuitterText=() tableFirstMeaning=() informationText=() dialogCountText=()
 dialogLevel1=() quizButton=() quizMeaning=() answerInfinitive=() answerForms=() quizScore=()
 quizTotal=() quizStatus=()
 
-# Sets RECT to the rectangle (left top width height) of `control` in `form`, as the layout gives
-# it.
-rect_of() {
-    local form=$1 control=$2
-    [[ -n ${layout["$form $control"]:-} ]] || fail "the layout has no control $control in $form"
-    read -r -a RECT <<<"${layout["$form $control"]}"
+# Sets each place named, from where its control stands now.
+locate() {
+    local name kind form control dx dy left
+    for name; do
+        local -n place=$name
+        read -r kind form control dx dy <<<"${places[$name]}"
+        rect_of "$form" "$control"
+        case $kind in
+            middle) place=($((RECT[0] + RECT[2] / 2)) $((RECT[1] + RECT[3] / 2))) ;;
+            inside)
+                place=($((RECT[0] + dx)) $((RECT[1] + dy)) $((RECT[2] - 2 * dx))
+                    $((RECT[3] - 2 * dy)))
+                ;;
+            size) place=("${RECT[2]}" "${RECT[3]}") ;;
+            # A radio button's caption, right of its round mark.
+            caption) place=($((RECT[0] + 16)) $((RECT[1] - 4)) $((RECT[2] - 3)) $((RECT[3] + 8))) ;;
+            # From the first control's left edge to the second's right one, inside by a pixel.
+            span)
+                left=$((RECT[0] + 1))
+                place=("$left" "${RECT[1]}" 0 "${RECT[3]}")
+                rect_of "$form" "$dx"
+                place[2]=$((RECT[0] + RECT[2] - left))
+                ;;
+        esac
+        unset -n place
+    done
 }
 
-# Sets the array named `name` to the middle of `control` in `form`, where a click lands: (x y).
-middle_of() {
-    local -n point=$1
-    rect_of "$2" "$3"
-    point=($((RECT[0] + RECT[2] / 2)) $((RECT[1] + RECT[3] / 2)))
-}
-
-# Sets the array named `name` to `control` in `form`, its left and right edges moved in by `dx`
-# and its top and bottom by `dy` (out when negative): (left top width height).
-inside_of() {
-    local -n area=$1
-    local dx=$4 dy=$5
-    rect_of "$2" "$3"
-    area=($((RECT[0] + dx)) $((RECT[1] + dy)) $((RECT[2] - 2 * dx)) $((RECT[3] - 2 * dy)))
-}
+# The layout that the built forms write (tests/layout/FormLayout.cpp): "form control" to "left
+# top width height".
+declare -A layout=()
 
 # Reads the layout of the program of `backend`: "qt" runs the Linux build's writer offscreen,
 # "wine" the Windows build's under the caller's wine. $FORM_LAYOUT, when set, is a file that holds
-# it already.
+# it already. Then rect_of reads it.
 load_layout() {
     local backend=$1 lines form control left top width height
     if [[ -n ${FORM_LAYOUT:-} ]]; then
@@ -69,43 +102,21 @@ load_layout() {
     while IFS=$'\t' read -r form control left top width height; do
         layout["$form $control"]="$left $top $width $height"
     done <<<"$lines"
+}
 
-    rect_of TBoard -
-    menuClient=("${RECT[2]}" "${RECT[3]}")
-    middle_of menuCours TBoard Cours
-    middle_of menuManuel TBoard Manuel
-    middle_of menuInfo TBoard Info
-    middle_of menuQuizz TBoard Quizz
-    middle_of menuQuitter TBoard Quitter
-    inside_of menuQuitterText TBoard Quitter 8 6
-    middle_of tableRow3 TTableau DisplayStringGrid:0:3
-    inside_of tableFirstMeaning TTableau DisplayStringGrid:0:1 3 2
-    middle_of tableFermer TTableau Fermer
-    inside_of informationText TInformation Affichage 2 2
-    middle_of informationFermer TInformation Fermer
-    middle_of dialogCount TParametresQuizz NombreQuestions
-    inside_of dialogCountText TParametresQuizz NombreQuestions 2 2
-    # A radio button's caption stands right of its round mark.
-    inside_of dialogLevel1 TParametresQuizz PremierNiveau 0 -4
-    dialogLevel1=($((dialogLevel1[0] + 16)) "${dialogLevel1[1]}" $((dialogLevel1[2] - 3))
-        "${dialogLevel1[3]}")
-    middle_of quizValiderOrSuivant TInterrogation Valider
-    inside_of quizButton TInterrogation Valider 6 6
-    inside_of quizMeaning TInterrogation QuizzStringGrid:0:1 1 1
-    inside_of answerInfinitive TInterrogation StringGridAnswer:1:0 1 0
-    # The forms, from the infinitive's cell to the end of the last one's.
-    rect_of TInterrogation StringGridAnswer:5:0
-    answerForms=("${answerInfinitive[0]}" "${answerInfinitive[1]}"
-        $((RECT[0] + RECT[2] - answerInfinitive[0])) "${answerInfinitive[3]}")
-    inside_of quizScore TInterrogation Score 4 4
-    inside_of quizTotal TInterrogation Total 4 4
-    inside_of quizStatus TInterrogation Status -4 -3
+# Sets RECT to the rectangle (left top width height) of `control` in `form`, as the layout gives
+# it; the Linux run defines its own.
+rect_of() {
+    local form=$1 control=$2
+    [[ -n ${layout["$form $control"]:-} ]] || fail "the layout has no control $control in $form"
+    read -r -a RECT <<<"${layout["$form $control"]}"
 }
 
 # Reads the meaning that the quiz window `id` shows and prints the lookup of verb-forms.py: the
 # meaning, then the forms of each verb of that meaning.
 asked_verb() {
     local quiz=$1 reading second
+    locate quizMeaning
     reading=$(read_text "$quiz" "${quizMeaning[@]}")
     if ! python3 scripts/lib/verb-forms.py "$catalogue" "$reading" 2>/dev/null; then
         second=$(read_text "$quiz" "${quizMeaning[@]}" line4)
@@ -121,17 +132,21 @@ asked_verb() {
 
 # COURS: the course table shows, beginning with "abandonner".
 open_course_table() {
+    locate menuCours
     click "$menu" "${menuCours[@]}"
     wait_window "$tableTitle"
     table=$WINDOW
+    locate tableFirstMeaning
     expect_text '^abandonner$' "$table" "${tableFirstMeaning[@]}"
 }
 
 # A double-click on the row of "aller" shows its note.
 open_note() {
+    locate tableRow3
     double_click "$table" "${tableRow3[@]}"
     wait_window "$informationTitle"
     information=$WINDOW
+    locate informationText
     expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
 }
 
@@ -139,6 +154,7 @@ open_note() {
 close_note_and_table() {
     press Escape
     wait_hidden "$information"
+    locate tableFermer
     click "$table" "${tableFermer[@]}"
     wait_hidden "$table"
     expect_only_shown "$menu"
@@ -150,20 +166,24 @@ open_information() {
     click "$menu" "$x" "$y"
     wait_window "$informationTitle"
     information=$WINDOW
+    locate informationText
     expect_text "$pattern" "$information" "${informationText[@]}" block
 }
 
 close_information() {
+    locate informationFermer
     click "$information" "${informationFermer[@]}"
     wait_hidden "$information"
 }
 
 # QUIZZ shows the quiz's parameters over the main menu, at "Niveau 1".
 open_quiz_dialog() {
+    locate menuQuizz
     click "$menu" "${menuQuizz[@]}"
     wait_window "$dialogTitle"
     dialog=$WINDOW
     expect_only_shown "$menu" "$dialog"
+    locate dialogLevel1
     expect_text '^Niveau 1$' "$dialog" "${dialogLevel1[@]}"
 }
 
@@ -173,6 +193,7 @@ start_quiz() {
     wait_hidden "$dialog"
     wait_window "$quizTitle"
     quiz=$WINDOW
+    locate quizButton
     expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
 }
 
@@ -180,7 +201,9 @@ start_quiz() {
 # VALIDER's place.
 expect_verdict() {
     local verdict=$1
+    locate quizStatus
     expect_text "^$verdict\$" "$quiz" "${quizStatus[@]}"
+    locate quizButton
     expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
 }
 
@@ -206,8 +229,10 @@ close_end_message() {
 # meaning, then the forms of each verb of that meaning, as asked_verb prints them.
 ask_next_verb() {
     local verbText
+    locate quizValiderOrSuivant
     click "$quiz" "${quizValiderOrSuivant[@]}"
     # VALIDER in the button's place says that the question is up.
+    locate quizButton
     expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
     verbText=$(asked_verb "$quiz")
     mapfile -t verb <<<"$verbText"
