@@ -60,6 +60,7 @@ if [[ -z ${WINEPREFIX:-} ]]; then
 fi
 # wine_start has made wine its own window manager (scripts/lib/wine.sh), so that it draws the
 # frames and captions and gives the focus to the active window.
+load_layout wine
 # The caret stays on instead of blinking, so that a picture does not depend on its moment.
 wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /d -1 /f >/dev/null 2>&1
 wine_app_start
@@ -70,8 +71,10 @@ wait_window "$menuTitle" 60
 menu=$WINDOW
 expect_only_shown "$menu"
 expect_centred "$menu"
+locate menuClient
 expect_client_size "$menu" "${menuClient[@]}"
 expect_icon "$menu"
+locate menuQuitterText
 expect_text '^QUITTER$' "$menu" "${menuQuitterText[@]}"
 shot main-menu "$menu"
 
@@ -85,11 +88,13 @@ shot note "$information"
 close_note_and_table
 
 step "MANUEL shows the manual"
+locate menuManuel
 open_information "${menuManuel[@]}" "COURS permet d.apprendre les verbes"
 shot manual
 close_information
 
 step "INFO shows the about text"
+locate menuInfo
 open_information "${menuInfo[@]}" "Version [0-9.]+ est un utilitaire"
 shot about
 close_information
@@ -97,7 +102,9 @@ expect_only_shown "$menu"
 
 step "QUIZZ asks for the level and the number of questions"
 open_quiz_dialog
+locate dialogCountText
 expect_text '^20$' "$dialog" "${dialogCountText[@]}"
+locate dialogCount
 click "$dialog" "${dialogCount[@]}"
 press ctrl+a
 # The typed count shows in the end message ("1 sur 2"); here the caret beside it misleads OCR.
@@ -112,10 +119,13 @@ ask_next_verb
 step "the right forms, typed and validated with VALIDER, are judged CORRECT"
 type_forms "${verb[1]}"
 shot question "$quiz"
+locate quizValiderOrSuivant
 click "$quiz" "${quizValiderOrSuivant[@]}"
 expect_verdict CORRECT
 # A lone bold digit reads best magnified four times.
+locate quizScore
 expect_text '^1$' "$quiz" "${quizScore[@]}" line4
+locate quizTotal
 expect_text '^1$' "$quiz" "${quizTotal[@]}" line4
 shot right-answer "$quiz"
 
@@ -124,10 +134,13 @@ ask_next_verb
 type_text wrong
 press Return
 expect_verdict ERREUR
+locate quizScore
 expect_text '^1$' "$quiz" "${quizScore[@]}" line4
+locate quizTotal
 expect_text '^2$' "$quiz" "${quizTotal[@]}" line4
 # The forms of each verb of the asked meaning, as a row reads them: "go went gone|...".
 rows=$(printf '%s\n' "${verb[@]:1}" | tr ':' ' ' | paste -sd '|')
+locate answerForms
 expect_text_like "$rows" "$quiz" "${answerForms[@]}"
 shot wrong-answer "$quiz"
 
@@ -137,6 +150,7 @@ shot end-message "$end"
 close_end_message
 
 step "QUITTER ends the program, with exit status 0"
+locate menuQuitter
 click "$menu" "${menuQuitter[@]}"
 app_wait_exit 20
 

@@ -5,7 +5,8 @@
 # What it can see from outside (the windows shown, their titles, what they read, the program's
 # exit) is checked at each step, with what a screen reader gets of it through AT-SPI (the windows'
 # roles, the controls' names and descriptions, what takes the focus, the tables' cells), so that
-# the quiz can be played by ear too; each step's screen is saved in build/real-window/ (and the
+# the quiz can be played by ear too; it finds the controls it clicks and reads by their accessible
+# names, where AT-SPI says they stand; each step's screen is saved in build/real-window/ (and the
 # main ones, window alone, in $WINDOW_SHOTS_DIR when set;
 # $PROGRAM_WRAPPER, when set, is a command that starts the program: scripts/screenshots.sh uses both).
 # Then the program is played again with the keyboard alone under the screen reader Orca, and what
@@ -26,6 +27,47 @@ orca_install_dependencies
 [[ -x $program ]] || {
     echo "No program at $program: build it first (scripts/test.sh does)." >&2
     exit 1
+}
+
+# The controls that the walk clicks and reads, by the accessible names a screen reader finds them
+# by: "form control" to "window role name", or for a grid's cell "window table name row column",
+# its row counted from the first below the titles.
+declare -A namedControls=(
+    ["TBoard Cours"]="menuTitle|push button|COURS"
+    ["TBoard Manuel"]="menuTitle|push button|MANUEL"
+    ["TBoard Info"]="menuTitle|push button|INFO"
+    ["TBoard Quizz"]="menuTitle|push button|QUIZZ"
+    ["TBoard Quitter"]="menuTitle|push button|QUITTER"
+    ["TTableau DisplayStringGrid:0:1"]="tableTitle|table|Tableau des verbes irréguliers|0|0"
+    ["TTableau DisplayStringGrid:0:3"]="tableTitle|table|Tableau des verbes irréguliers|2|0"
+    ["TTableau Fermer"]="tableTitle|push button|FERMER"
+    ["TInformation Affichage"]="informationTitle|text|Information"
+    ["TInformation Fermer"]="informationTitle|push button|FERMER"
+    ["TParametresQuizz NombreQuestions"]="dialogTitle|text|Questions"
+    ["TParametresQuizz PremierNiveau"]="dialogTitle|radio button|Niveau 1"
+    # DEBUT, VALIDER and SUIVANT take turns in one place.
+    ["TInterrogation Valider"]="quizTitle|push button|DEBUT|VALIDER|SUIVANT"
+    # The verdict, as the program writes it.
+    ["TInterrogation Status"]="quizTitle|label|CORRECT| ERREUR"
+    ["TInterrogation QuizzStringGrid:0:1"]="quizTitle|table|Quizz : question|0|0"
+    ["TInterrogation StringGridAnswer:1:0"]="quizTitle|table|Quizz : bonne réponse|0|1"
+)
+
+# Sets RECT to where AT-SPI says that `control` of `form` stands in its window.
+rect_of() {
+    local form=$1 control=$2 title role name row col cell=()
+    [[ -n ${namedControls["$form $control"]:-} ]] || fail "no accessible name for $control in $form"
+    IFS='|' read -r title role name <<<"${namedControls["$form $control"]}"
+    if [[ $role == table ]]; then
+        IFS='|' read -r name row col <<<"$name"
+        cell=("$row" "$col")
+    fi
+    local deadline=$((SECONDS + 5))
+    until read -r -a RECT < <(scripts/lib/accessible.py --where "$APP_PID" "${!title}" "$role" \
+        "$name" "${cell[@]}" 2>/dev/null || true) && ((${#RECT[@]} == 4)); do
+        ((SECONDS < deadline)) || fail "AT-SPI shows no $role \"$name\" in \"${!title}\""
+        sleep 0.2
+    done
 }
 
 # Checks that the cell that took the focus tells the meaning the quiz shows, as read by OCR.
@@ -74,6 +116,7 @@ menu=$WINDOW
 expect_only_shown "$menu"
 expect_centred "$menu"
 expect_icon "$menu"
+locate menuQuitterText
 expect_text '^QUITTER$' "$menu" "${menuQuitterText[@]}"
 # The program joins the accessibility bus a moment after its window shows.
 expect_accessible "$menuTitle" "frame | " 30
@@ -94,12 +137,14 @@ shot note "$information"
 close_note_and_table
 
 step "MANUEL shows the manual"
+locate menuManuel
 open_information "${menuManuel[@]}" "COURS permet d.apprendre les verbes"
 expect_accessible "$informationTitle" "text | Information |  | COURS permet d'apprendre les verbes"
 shot manual
 close_information
 
 step "INFO shows the about text"
+locate menuInfo
 open_information "${menuInfo[@]}" "Version [0-9.]+ est un utilitaire"
 expect_accessible "$informationTitle" "text | Information |  | Tamsel Version "
 shot about
@@ -109,6 +154,7 @@ expect_only_shown "$menu"
 step "QUIZZ asks for the level and the number of questions"
 open_quiz_dialog
 expect_accessible "$dialogTitle" "dialog | Paramètres du Quizz | "
+locate dialogCount
 click "$dialog" "${dialogCount[@]}"
 expect_focus "text | Questions |  | 20"
 press ctrl+a
@@ -128,6 +174,7 @@ step "the right forms, typed and validated with VALIDER, are judged CORRECT"
 type_forms "${verb[1]}"
 expect_accessible "$quizTitle" "cell 0,1 in Quizz : question | ${verb[1]%%:*} | "
 shot question "$quiz"
+locate quizValiderOrSuivant
 click "$quiz" "${quizValiderOrSuivant[@]}"
 expect_verdict CORRECT
 expect_focus "push button | SUIVANT | CORRECT, 1 sur 1 | "
@@ -143,6 +190,7 @@ type_text wrong
 press Return
 expect_verdict ERREUR
 infinitives=$(printf '%s\n' "${verb[@]:1}" | cut -d: -f1 | paste -sd '|')
+locate answerInfinitive
 expect_text "^($infinitives)\$" "$quiz" "${answerInfinitive[@]}"
 expect_accessible "$quizTitle" "cell 0,0 in Quizz : bonne réponse | ${verb[0]} | "
 expect_answer_forms
@@ -158,6 +206,7 @@ shot end-message "$end"
 close_end_message
 
 step "QUITTER ends the program"
+locate menuQuitter
 click "$menu" "${menuQuitter[@]}"
 app_wait_exit 10
 
@@ -223,6 +272,7 @@ hear_next_verb() {
     local verbText
     press_heard Return
     expect_said "infinitif" "Verbe à traduire : "
+    locate quizButton
     expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
     verbText=$(asked_verb "$quiz")
     mapfile -t verb <<<"$verbText"

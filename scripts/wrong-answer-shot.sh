@@ -19,6 +19,7 @@ source scripts/lib/x-session.sh
 source scripts/lib/forms.sh
 x_install_dependencies
 x_start
+load_layout "$backend"
 if [[ $backend == wine ]]; then
     # The client area inside wine's frame, as scripts/test-real-window-wine.sh measures it.
     CLIENT_ORIGIN=(3 22)
@@ -31,12 +32,14 @@ fi
 step "the quiz shows a wrong answer, its wrong columns marked"
 wait_window "$menuTitle" 60
 menu=$WINDOW
+locate menuQuizz
 click "$menu" "${menuQuizz[@]}"
 wait_window "$dialogTitle"
 press KP_Enter
 wait_hidden "$WINDOW"
 wait_window "$quizTitle"
 quiz=$WINDOW
+locate quizValiderOrSuivant
 click "$quiz" "${quizValiderOrSuivant[@]}"
 # The question shows, and its first cell takes the typing.
 sleep 1

@@ -29,4 +29,8 @@ NativeWindow CellEditor(const TStringGrid& grid, int col, int row);
 /// that a driver clicks it where a user would.
 WindowRect CellRect(const TStringGrid& grid, int col, int row);
 
+/// Where cell (`col`, `row`) stands in the client area of the grid's form, in the form's logical
+/// pixels, as a user sees it from outside the program.
+WindowRect CellInForm(const TStringGrid& grid, int col, int row);
+
 }  // namespace driverseam

@@ -3,6 +3,7 @@
 
 Usage: accessible.py PID TITLE [ROWS]
        accessible.py --listen PID LOG
+       accessible.py --where PID TITLE ROLE NAME [ROW COLUMN]
 TITLE is an extended regular expression that the window's whole name matches. Prints one line per
 object shown in that window, the window first, as "role | name | description | text | state": the
 text is what a text object holds (its line breaks as "\\n"), the state "focused" or empty. A table's
@@ -14,6 +15,11 @@ With --listen, it runs until it is ended, and appends to LOG a line "role | name
 text" for each object of the program that takes the focus, read as the screen reader reads it when
 the focus event comes: the one way to hear a table's editing cell, which AT-SPI gives only to the
 focus, not to exploring its window.
+
+With --where, it prints where the first object shown in that window with the role ROLE and a name
+that the extended regular expression NAME matches stands: "left top width height" in the window's
+pixels; with ROW and COLUMN, where that table's cell stands, counted as the cells above are. Exit
+status 1 when no such object shows.
 
 It runs on Debian's python3, whose packages hold pyatspi (python3-pyatspi).
 """
@@ -89,10 +95,47 @@ def print_object(accessible, rows):
             print_object(child, rows)
 
 
+def find(accessible, role, name):
+    """The first object shown under `accessible`, itself included, of `role` and `name`."""
+    if accessible.getRoleName() == role and name.fullmatch(accessible.name):
+        return accessible
+    if accessible.getRole() == pyatspi.ROLE_TABLE:
+        return None
+    for child in accessible:
+        if child is not None and shown(child):
+            found = find(child, role, name)
+            if found is not None:
+                return found
+    return None
+
+
+def where(pid, title, role, name, cell):
+    application = program(pid)
+    for window in application or []:
+        if window is not None and shown(window) and title.fullmatch(window.name):
+            found = find(window, role, name)
+            if found is not None and cell:
+                found = found.queryTable().getAccessibleAt(*cell)
+            if found is None:
+                break
+            # Qt's bridge mixes the window's and the screen's coordinates in WINDOW_COORDS: both
+            # are read on the screen instead.
+            extents = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            origin = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(extents.x - origin.x, extents.y - origin.y, extents.width, extents.height)
+            return 0
+    print(f"no {role} {name.pattern} shown in a window named {title.pattern}", file=sys.stderr)
+    return 1
+
+
 def main():
     if sys.argv[1] == "--listen":
         listen(int(sys.argv[2]), sys.argv[3])
         return 0
+    if sys.argv[1] == "--where":
+        cell = tuple(int(number) for number in sys.argv[6:8])
+        return where(int(sys.argv[2]), re.compile(sys.argv[3]), sys.argv[4],
+                     re.compile(sys.argv[5]), cell)
     pid, title = int(sys.argv[1]), re.compile(sys.argv[2])
     rows = int(sys.argv[3]) if len(sys.argv) > 3 else 2
     application = program(pid)

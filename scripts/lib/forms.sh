@@ -16,23 +16,107 @@ dialogTitle='Paramètres du Quizz'
 quizTitle='Le Quizz de Orvane - Version [0-9.]+'
 endTitle='Verbes irréguliers anglais'
 
-# Where the forms put their controls (client coordinates, from shell/ and quiz/); a grid's cells
-# start one pixel inside its frame, below its title row; a text is read inside its cell's lines.
-# The main menu's client area is its stated 413 × 166 less the frame that every form allows for.
-menuClient=(405 136)
-menuCours=(60 48) menuManuel=(204 28) menuInfo=(204 68) menuQuizz=(348 48) menuQuitter=(204 108)
-menuQuitterText=(24 98 361 21)
-tableRow3=(60 68) tableFirstMeaning=(12 28 144 13) tableFermer=(300 476)
-informationText=(10 18 373 173) informationFermer=(196 224)
-dialogCount=(212 26) dialogCountText=(202 18 21 17) dialogLevel1=(40 12 70 24)
-quizValiderOrSuivant=(128 136) quizButton=(14 126 229 21) quizMeaning=(10 39 148 18)
-answerInfinitive=(161 81 100 20) answerForms=(160 81 516 20)
-quizScore=(700 42 25 16) quizTotal=(740 42 25 16) quizStatus=(700 82 72 22)
+# Where the forms put their controls, as the program's own forms say. `locate` sets each named
+# place below, just before a walk clicks or reads it, from rect_of: a control's rectangle in its
+# window's client area, which each run gives its own way (the wine run from the layout that
+# tests/layout/FormLayout.cpp writes, load_layout; the Linux run from what AT-SPI says of the
+# control, found by its accessible name). A place is a control's middle, where a click lands, or
+# a text read a few pixels inside it, clear of its frame.
+declare -A places=(
+    [menuCours]="middle TBoard Cours"
+    [menuManuel]="middle TBoard Manuel"
+    [menuInfo]="middle TBoard Info"
+    [menuQuizz]="middle TBoard Quizz"
+    [menuQuitter]="middle TBoard Quitter"
+    [menuQuitterText]="inside TBoard Quitter 8 6"
+    [menuClient]="size TBoard -"
+    [tableRow3]="middle TTableau DisplayStringGrid:0:3"
+    [tableFirstMeaning]="inside TTableau DisplayStringGrid:0:1 3 2"
+    [tableFermer]="middle TTableau Fermer"
+    [informationText]="inside TInformation Affichage 2 2"
+    [informationFermer]="middle TInformation Fermer"
+    [dialogCount]="middle TParametresQuizz NombreQuestions"
+    [dialogCountText]="inside TParametresQuizz NombreQuestions 2 2"
+    [dialogLevel1]="caption TParametresQuizz PremierNiveau"
+    [quizValiderOrSuivant]="middle TInterrogation Valider"
+    [quizButton]="inside TInterrogation Valider 6 6"
+    [quizMeaning]="inside TInterrogation QuizzStringGrid:0:1 1 1"
+    [answerInfinitive]="inside TInterrogation StringGridAnswer:1:0 1 0"
+    [answerForms]="span TInterrogation StringGridAnswer:1:0 StringGridAnswer:5:0"
+    [quizScore]="inside TInterrogation Score 4 4"
+    [quizTotal]="inside TInterrogation Total 4 4"
+    [quizStatus]="inside TInterrogation Status -4 -3"
+)
+# The places as locate sets them.
+menuCours=() menuManuel=() menuInfo=() menuQuizz=() menuQuitter=() tableRow3=() tableFermer=()
+informationFermer=() dialogCount=() quizValiderOrSuivant=()
+menuClient=() menuQuitterText=() tableFirstMeaning=() informationText=() dialogCountText=()
+dialogLevel1=() quizButton=() quizMeaning=() answerInfinitive=() answerForms=() quizScore=()
+quizTotal=() quizStatus=()
+
+# Sets each place named, from where its control stands now.
+locate() {
+    local name kind form control dx dy left
+    for name; do
+        local -n place=$name
+        read -r kind form control dx dy <<<"${places[$name]}"
+        rect_of "$form" "$control"
+        case $kind in
+            middle) place=($((RECT[0] + RECT[2] / 2)) $((RECT[1] + RECT[3] / 2))) ;;
+            inside)
+                place=($((RECT[0] + dx)) $((RECT[1] + dy)) $((RECT[2] - 2 * dx))
+                    $((RECT[3] - 2 * dy)))
+                ;;
+            size) place=("${RECT[2]}" "${RECT[3]}") ;;
+            # A radio button's caption, right of its round mark.
+            caption) place=($((RECT[0] + 16)) $((RECT[1] - 4)) $((RECT[2] - 3)) $((RECT[3] + 8))) ;;
+            # From the first control's left edge to the second's right one, inside by a pixel.
+            span)
+                left=$((RECT[0] + 1))
+                place=("$left" "${RECT[1]}" 0 "${RECT[3]}")
+                rect_of "$form" "$dx"
+                place[2]=$((RECT[0] + RECT[2] - left))
+                ;;
+        esac
+        unset -n place
+    done
+}
+
+# The layout that the built forms write (tests/layout/FormLayout.cpp): "form control" to "left
+# top width height".
+declare -A layout=()
+
+# Reads the layout of the program of `backend`: "qt" runs the Linux build's writer offscreen,
+# "wine" the Windows build's under the caller's wine. $FORM_LAYOUT, when set, is a file that holds
+# it already. Then rect_of reads it.
+load_layout() {
+    local backend=$1 lines form control left top width height
+    if [[ -n ${FORM_LAYOUT:-} ]]; then
+        lines=$(<"$FORM_LAYOUT")
+    elif [[ $backend == wine ]]; then
+        lines=$(wine build-windows/tests/layout/form_layout.exe 2>/dev/null | tr -d '\r')
+    else
+        lines=$(QT_QPA_PLATFORM=offscreen build/tests/layout/form_layout 2>/dev/null)
+    fi
+    [[ -n $lines ]] || fail "no layout from the $backend build's tests/layout/form_layout"
+    while IFS=$'\t' read -r form control left top width height; do
+        layout["$form $control"]="$left $top $width $height"
+    done <<<"$lines"
+}
+
+# Sets RECT to the rectangle (left top width height) of `control` in `form`, as the layout gives
+# it; the Linux run defines its own.
+rect_of() {
+    local form=$1 control=$2
+    [[ -n ${layout["$form $control"]:-} ]] || fail "the layout has no control $control in $form"
+    read -r -a RECT <<<"${layout["$form $control"]}"
+}
 
 # Reads the meaning that the quiz window `id` shows and prints the lookup of verb-forms.py: the
 # meaning, then the forms of each verb of that meaning.
 asked_verb() {
     local quiz=$1 reading second
+    locate quizMeaning
     reading=$(read_text "$quiz" "${quizMeaning[@]}")
     if ! python3 scripts/lib/verb-forms.py "$catalogue" "$reading" 2>/dev/null; then
         second=$(read_text "$quiz" "${quizMeaning[@]}" line4)
@@ -48,17 +132,21 @@ asked_verb() {
 
 # COURS: the course table shows, beginning with "abandonner".
 open_course_table() {
+    locate menuCours
     click "$menu" "${menuCours[@]}"
     wait_window "$tableTitle"
     table=$WINDOW
+    locate tableFirstMeaning
     expect_text '^abandonner$' "$table" "${tableFirstMeaning[@]}"
 }
 
 # A double-click on the row of "aller" shows its note.
 open_note() {
+    locate tableRow3
     double_click "$table" "${tableRow3[@]}"
     wait_window "$informationTitle"
     information=$WINDOW
+    locate informationText
     expect_text 'Informations sur le verbe ALLER' "$information" "${informationText[@]}" block
 }
 
@@ -66,6 +154,7 @@ open_note() {
 close_note_and_table() {
     press Escape
     wait_hidden "$information"
+    locate tableFermer
     click "$table" "${tableFermer[@]}"
     wait_hidden "$table"
     expect_only_shown "$menu"
@@ -77,20 +166,24 @@ open_information() {
     click "$menu" "$x" "$y"
     wait_window "$informationTitle"
     information=$WINDOW
+    locate informationText
     expect_text "$pattern" "$information" "${informationText[@]}" block
 }
 
 close_information() {
+    locate informationFermer
     click "$information" "${informationFermer[@]}"
     wait_hidden "$information"
 }
 
 # QUIZZ shows the quiz's parameters over the main menu, at "Niveau 1".
 open_quiz_dialog() {
+    locate menuQuizz
     click "$menu" "${menuQuizz[@]}"
     wait_window "$dialogTitle"
     dialog=$WINDOW
     expect_only_shown "$menu" "$dialog"
+    locate dialogLevel1
     expect_text '^Niveau 1$' "$dialog" "${dialogLevel1[@]}"
 }
 
@@ -100,6 +193,7 @@ start_quiz() {
     wait_hidden "$dialog"
     wait_window "$quizTitle"
     quiz=$WINDOW
+    locate quizButton
     expect_text '^DEBUT$' "$quiz" "${quizButton[@]}"
 }
 
@@ -107,7 +201,9 @@ start_quiz() {
 # VALIDER's place.
 expect_verdict() {
     local verdict=$1
+    locate quizStatus
     expect_text "^$verdict\$" "$quiz" "${quizStatus[@]}"
+    locate quizButton
     expect_text '^SUIVANT$' "$quiz" "${quizButton[@]}"
 }
 
@@ -133,8 +229,10 @@ close_end_message() {
 # meaning, then the forms of each verb of that meaning, as asked_verb prints them.
 ask_next_verb() {
     local verbText
+    locate quizValiderOrSuivant
     click "$quiz" "${quizValiderOrSuivant[@]}"
     # VALIDER in the button's place says that the question is up.
+    locate quizButton
     expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
     verbText=$(asked_verb "$quiz")
     mapfile -t verb <<<"$verbText"

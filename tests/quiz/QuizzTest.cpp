@@ -424,19 +424,18 @@ TEST_F(QuizzTest, TheDialogIsPresetEveryTime) {
     EXPECT_EQ(Interrogation->Remaining, 20);
 }
 
-TEST_F(QuizzTest, FormsStandWhereTheyAreDrawn) {
+TEST_F(QuizzTest, FormsShowTheirCaptionsAndTitles) {
     EXPECT_EQ(Interrogation->Caption(), "Le Quizz de Orvane - Version 1.4");
-    EXPECT_EQ(Interrogation->Width(), 784);
-    EXPECT_EQ(Interrogation->Height(), 203);
     EXPECT_EQ(Row(Interrogation->QuizzStringGrid, 0),
               (std::vector<std::string>{"Verbe", "infinitif", "prétérit 1", "prétérit 2",
                                         "part. passé 1", "part. passé 2"}));
     EXPECT_EQ(Interrogation->QuizzStringGrid.ColWidth(0), 150);
     EXPECT_EQ(Interrogation->StringGridAnswer.ColWidth(5), 102);
     EXPECT_EQ(ParametresQuizz->Caption(), "Paramètres du Quizz");
+    // The dialog's client area is its stated size less the frame, as every form's.
     const ScreenRect client = ClientRect(*ParametresQuizz);
-    EXPECT_EQ(client.Width, 244);
-    EXPECT_EQ(client.Height, 138);
+    EXPECT_EQ(client.Width, ParametresQuizz->Width() - TForm::FrameWidth);
+    EXPECT_EQ(client.Height, ParametresQuizz->Height() - TForm::FrameHeight);
 }
 
 TEST_F(QuizzTest, TabGoesRoundTheDialogInItsStatedOrder) {

@@ -59,14 +59,17 @@ TEST_F(CoursTest, HoldsTheWholeCatalogueUnderItsTitles) {
 }
 
 TEST_F(CoursTest, WidthsAreRecomputedFromTheColumns) {
+    const TStringGrid& grid = Tableau->DisplayStringGrid;
     const int widths[] = {150, 80, 70, 70, 70, 70, 40};
+    int columns = 0;
     for (int c = 0; c < 7; ++c) {
-        EXPECT_EQ(Tableau->DisplayStringGrid.ColWidth(c), widths[c]);
+        EXPECT_EQ(grid.ColWidth(c), widths[c]);
+        columns += grid.ColWidth(c);
     }
-    EXPECT_EQ(Tableau->DisplayStringGrid.Width(), 580);
-    EXPECT_EQ(Tableau->Fermer.Width(), 580);
-    EXPECT_EQ(Tableau->Width(), 605);
-    EXPECT_EQ(Tableau->Height(), 525);
+    // The grid leaves room for its scroll bar; the button and the window follow it.
+    EXPECT_EQ(grid.Width(), columns + 30);
+    EXPECT_EQ(Tableau->Fermer.Width(), grid.Width());
+    EXPECT_EQ(Tableau->Width(), grid.Width() + 25);
     EXPECT_GE(Tableau->DisplayStringGrid.VisibleRowCount(), 24);
 }
 

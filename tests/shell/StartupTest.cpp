@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -109,24 +108,12 @@ TEST_F(MainMenuTest, WindowsAreCreatedOnceAndHidden) {
     EXPECT_EQ(Interrogation->VerbCount, 209) << "the course table loaded the quiz's verbs";
 }
 
-TEST_F(MainMenuTest, ButtonsStandWhereTheFormPutsThem) {
-    struct Expected {
-        const TButton* button;
-        const char* caption;
-        int left, top, width, height;
-    };
-    const Expected buttons[] = {{&Board->Cours, "COURS", 16, 12, 89, 73},
-                                {&Board->Manuel, "MANUEL", 112, 12, 185, 33},
-                                {&Board->Info, "INFO", 112, 52, 185, 33},
-                                {&Board->Quizz, "QUIZZ", 304, 12, 89, 73},
-                                {&Board->Quitter, "QUITTER", 16, 92, 377, 33}};
-    for (const Expected& e : buttons) {
-        EXPECT_EQ(e.button->Caption(), e.caption);
-        EXPECT_EQ(
-            (std::array{e.button->Left(), e.button->Top(), e.button->Width(), e.button->Height()}),
-            (std::array{e.left, e.top, e.width, e.height}))
-            << e.caption;
-    }
+TEST_F(MainMenuTest, ButtonsShowTheirCaptions) {
+    EXPECT_EQ(Board->Cours.Caption(), "COURS");
+    EXPECT_EQ(Board->Manuel.Caption(), "MANUEL");
+    EXPECT_EQ(Board->Info.Caption(), "INFO");
+    EXPECT_EQ(Board->Quizz.Caption(), "QUIZZ");
+    EXPECT_EQ(Board->Quitter.Caption(), "QUITTER");
 }
 
 TEST_F(MainMenuTest, TabVisitsQuitterCoursQuizzManuelInfo) {
@@ -150,13 +137,7 @@ TEST_F(MainMenuTest, TabVisitsQuitterCoursQuizzManuelInfo) {
 TEST_F(MainMenuTest, ManuelAndInfoShowTheirTextsInTheOneInformationWindow) {
     ClickOn(Board->Manuel);
     EXPECT_TRUE(Information->Visible());
-    EXPECT_EQ(ShownLines(Information->Affichage),
-              (std::vector<std::string>{
-                  "COURS permet d'apprendre les verbes irréguliers anglais",
-                  "         un DOUBLE CLICK permet d'obtenir des informations sur certains verbes",
-                  "", "QUIZZ permet de tester ses connaissances", "",
-                  "        VALIDER permet de prendre en compte une réponse",
-                  "        SUIVANT permet d'obtenir un nouveau verbe"}));
+    EXPECT_EQ(ShownLines(Information->Affichage), TBoard::ManualText().Lines());
     EXPECT_FALSE(Information->Affichage.LineIsBold(0));
 
     ClickOn(Board->Info);

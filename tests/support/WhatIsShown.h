@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class TControl;
 class TForm;
 class TRichEdit;
 class TStringGrid;
@@ -44,6 +45,9 @@ ScreenRect WindowRect(const TForm& form);
 
 /// The size of `form`'s client area, where its controls stand.
 ScreenRect ClientRect(const TForm& form);
+
+/// Where `control`'s window stands in its form's client area, in the form's logical pixels.
+ScreenRect ControlRect(const TControl& control);
 
 /// The font `form`'s controls are drawn in unless they have their own, as "family size px"
 /// ("MS Sans Serif 11px").

@@ -31,4 +31,10 @@ WindowRect CellRect(const TStringGrid& grid, int col, int row) {
     return {cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()};
 }
 
+WindowRect CellInForm(const TStringGrid& grid, int col, int row) {
+    const qtbackend::GridView* view = ViewOf(grid);
+    const QRect cell = view->CellRect(col, row).translated(view->mapTo(view->window(), QPoint()));
+    return {cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()};
+}
+
 }  // namespace driverseam

@@ -3,6 +3,7 @@
 
 #include "vcl/Form.h"
 #include "vcl/StringGrid.h"
+#include "vcl/win32/Dpi.h"
 #include "vcl/win32/FormWindow.h"
 #include "vcl/win32/GridView.h"
 
@@ -19,6 +20,13 @@ NativeWindow CellEditor(const TStringGrid& grid, int col, int row) {
 WindowRect CellRect(const TStringGrid& grid, int col, int row) {
     const RECT cell = win32backend::GridView::Of(grid.Widget())->CellRect(col, row);
     return {cell.left, cell.top, cell.right, cell.bottom};
+}
+
+WindowRect CellInForm(const TStringGrid& grid, int col, int row) {
+    RECT cell = win32backend::GridView::Of(grid.Widget())->CellRect(col, row);
+    MapWindowPoints(grid.Widget(), GetAncestor(grid.Widget(), GA_ROOT),
+                    reinterpret_cast<POINT*>(&cell), 2);
+    return {Unscaled(cell.left), Unscaled(cell.top), Unscaled(cell.right), Unscaled(cell.bottom)};
 }
 
 }  // namespace driverseam

@@ -65,6 +65,12 @@ ScreenRect ClientRect(const TForm& form) {
     return FromQRect(form.Widget()->geometry());
 }
 
+ScreenRect ControlRect(const TControl& control) {
+    const QWidget* widget = control.Widget();
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return {at.x(), at.y(), widget->width(), widget->height()};
+}
+
 std::string DrawnFont(const TForm& form) {
     return FontName(form.Widget());
 }

@@ -75,6 +75,14 @@ ScreenRect ClientRect(const TForm& form) {
     return Logical(client);
 }
 
+ScreenRect ControlRect(const TControl& control) {
+    RECT place;
+    GetWindowRect(control.Widget(), &place);
+    MapWindowPoints(HWND_DESKTOP, GetAncestor(control.Widget(), GA_ROOT),
+                    reinterpret_cast<POINT*>(&place), 2);
+    return Logical(place);
+}
+
 std::string DrawnFont(const TForm& /*form*/) {
     LOGFONTW font{};
     GetObjectW(FormFont(), sizeof font, &font);
