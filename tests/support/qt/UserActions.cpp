@@ -25,7 +25,7 @@
 namespace {
 
 QString ToQString(const Text& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdU16String(driverseam::WindowSystemText(text));
 }
 
 /// A press and a release of the left button at `global`, given to `target`'s window as the

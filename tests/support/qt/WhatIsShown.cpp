@@ -2,7 +2,6 @@
 // of the grids' cells, the text cursor of a rich-text box.
 #include "tests/support/WhatIsShown.h"
 
-#include "tests/support/qt/FontName.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
@@ -51,7 +50,7 @@ ScreenRect ClientRect(const TForm& form) {
 }
 
 std::string DrawnFont(const TForm& form) {
-    return FontName(form.Widget());
+    return driverseam::DrawnFontName(form.Widget());
 }
 
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {

@@ -2,26 +2,23 @@
 // windows' places through the W API, the grids' edit boxes, the rich edit's first line shown.
 #include "tests/support/WhatIsShown.h"
 
+#include "tests/support/win32/Input.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
-#include "vcl/win32/Dpi.h"
-#include "vcl/win32/FormFont.h"
-#include "vcl/win32/WideText.h"
 
 #include <windows.h>
 
 #include <richedit.h>
 
-#include <cstdlib>
-
 namespace {
 
 /// A rectangle in physical pixels in the forms' logical ones.
 ScreenRect Logical(const RECT& rect) {
-    return {Unscaled(rect.left), Unscaled(rect.top), Unscaled(rect.right - rect.left),
-            Unscaled(rect.bottom - rect.top)};
+    return {driverseam::LogicalPixels(rect.left), driverseam::LogicalPixels(rect.top),
+            driverseam::LogicalPixels(rect.right - rect.left),
+            driverseam::LogicalPixels(rect.bottom - rect.top)};
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ std::vector<std::string> ShownWindowCaptions() {
             // Tooltips and the like are top-level windows too, but have no title bar.
             if (IsWindowVisible(window) &&
                 (GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
-                reinterpret_cast<std::vector<std::string>*>(found)->push_back(WindowText(window));
+                reinterpret_cast<std::vector<std::string>*>(found)->push_back(TextOf(window));
             }
             return TRUE;
         },
@@ -65,11 +62,8 @@ ScreenRect ClientRect(const TForm& form) {
     return Logical(client);
 }
 
-std::string DrawnFont(const TForm& /*form*/) {
-    LOGFONTW font{};
-    GetObjectW(FormFont(), sizeof font, &font);
-    return FromWide(font.lfFaceName) + " " + std::to_string(Unscaled(std::abs(font.lfHeight))) +
-           "px";
+std::string DrawnFont(const TForm& form) {
+    return driverseam::DrawnFontName(form.Widget());
 }
 
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
@@ -79,7 +73,7 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
     }
     DWORD start = 0;
     SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    return EditorContent{WindowText(editor), static_cast<int>(start)};
+    return EditorContent{TextOf(editor), static_cast<int>(start)};
 }
 
 bool ShownMarked(const TStringGrid& grid, int col, int row) {
