@@ -5,7 +5,7 @@
 #include "resources/Settings.h"
 #include "shell/Info.h"
 #include "shell/Verbes.h"
-#include "tests/support/ProgramRun.h"
+#include "tests/support/program/ProgramRun.h"
 #include "tests/support/UserActions.h"
 
 #include <QGuiApplication>
