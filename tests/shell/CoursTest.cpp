@@ -6,13 +6,13 @@
 #include "quiz/Quizz.h"
 #include "shell/Info.h"
 #include "shell/Verbes.h"
-#include "tests/support/program/BrokenCatalogue.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NamedCases.h"
-#include "tests/support/program/ProgramFixture.h"
 #include "tests/support/ShownLines.h"
 #include "tests/support/UserActions.h"
 #include "tests/support/WhatIsShown.h"
+#include "tests/support/program/BrokenCatalogue.h"
+#include "tests/support/program/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
