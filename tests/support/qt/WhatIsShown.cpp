@@ -9,10 +9,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableView>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -73,4 +77,28 @@ bool ShownMarked(const TStringGrid& grid, int col, int row) {
 int TopShownLine(const TRichEdit& box) {
     const auto* edit = static_cast<const QTextEdit*>(box.Widget());
     return edit->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+}
+
+std::string ToolTipOver(TStringGrid& grid, int col, int row) {
+    QToolTip::hideText();
+    for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait) {
+        QTest::qWait(10);
+    }
+    if (row >= grid.TopRow() + grid.VisibleRowCount()) {
+        grid.SetTopRow(row);
+    }
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    const QPoint at = view->viewport()->mapFrom(
+        view, QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    // The widget under the pointer is asked first, then its parents, as Qt does when the pointer
+    // rests there.
+    QWidget* target = view->viewport()->childAt(at);
+    if (target == nullptr) {
+        target = view->viewport();
+    }
+    QHelpEvent event(QEvent::ToolTip, target->mapFrom(view->viewport(), at),
+                     view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
 }

@@ -105,3 +105,63 @@ int TopShownLine(const TRichEdit& box) {
     }
     return line;
 }
+
+namespace {
+
+/// The shown tooltip window of `form`'s, or none.
+HWND ShownToolTip(HWND form) {
+    struct Search {
+        HWND form;
+        HWND found;
+    } search{form, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(param);
+            wchar_t className[32];
+            if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == search->form &&
+                GetClassNameW(window, className, 32) > 0 &&
+                lstrcmpiW(className, L"tooltips_class32") == 0) {
+                search->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+std::string ToolTipOver(TStringGrid& grid, int col, int row) {
+    const HWND form = GetAncestor(grid.Widget(), GA_ROOT);
+    for (HWND shown = ShownToolTip(form); shown != nullptr; shown = ShownToolTip(form)) {
+        ShowWindow(shown, SW_HIDE);
+    }
+    if (row >= grid.TopRow() + grid.VisibleRowCount()) {
+        grid.SetTopRow(row);
+    }
+    // The tooltip shows for the window under the pointer, in front as a user sees it.
+    SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HandleWaitingMessages();
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    POINT screen{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(grid.Widget(), &screen);
+    HWND target = driverseam::CellEditor(grid, col, row);
+    if (target == nullptr) {
+        target = grid.Widget();
+    }
+    POINT local = screen;
+    ScreenToClient(target, &local);
+    SetCursorPos(screen.x, screen.y);
+    // The pointer comes to rest: a move, then the tooltip's own delay.
+    PostMessageW(target, WM_MOUSEMOVE, 0, MAKELPARAM(local.x, local.y));
+    for (int wait = 0; wait < 150; ++wait) {
+        HandleWaitingMessages();
+        if (const HWND tip = ShownToolTip(form)) {
+            return TextOf(tip);
+        }
+        Sleep(10);
+    }
+    return "";
+}
