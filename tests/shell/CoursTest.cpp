@@ -6,18 +6,20 @@
 #include "quiz/Quizz.h"
 #include "shell/Info.h"
 #include "shell/Verbes.h"
-#include "tests/support/BrokenCatalogue.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NamedCases.h"
-#include "tests/support/ProgramFixture.h"
 #include "tests/support/ShownLines.h"
 #include "tests/support/UserActions.h"
 #include "tests/support/WhatIsShown.h"
+#include "tests/support/program/BrokenCatalogue.h"
+#include "tests/support/program/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +155,111 @@ TEST_F(CoursTest, TheTableTakesNoTyping) {
     EXPECT_EQ(grid.Cell(1, 3), "go");
     EXPECT_EQ(FocusedWindow(*Tableau), grid.Widget()) << "an editor opened";
 }
+
+/// A cell of the course table: (column, row), row 0 being the titles.
+using CourseCell = std::pair<int, int>;
+
+CourseCell CurrentCourseCell() {
+    const TStringGrid& grid = Tableau->DisplayStringGrid;
+    return {grid.Col(), grid.Row()};
+}
+
+/// The table with its current cell at (`col`, `row`) and the focus.
+void StartCourseTableAt(int col, int row) {
+    TStringGrid& grid = Tableau->DisplayStringGrid;
+    grid.SetRow(row);
+    grid.SetCol(col);
+    grid.SetFocus();
+    ProcessEvents();
+}
+
+struct CourseKeyCase {
+    std::string name;
+    CourseCell from;
+    Key key;
+    CourseCell to;
+};
+
+class CourseKeyTest : public CoursTest, public testing::WithParamInterface<CourseKeyCase> {};
+
+TEST_P(CourseKeyTest, MovesTheCurrentCellWithinTheTable) {
+    const CourseKeyCase& c = GetParam();
+    StartCourseTableAt(c.from.first, c.from.second);
+    ASSERT_EQ(FocusedWindow(*Tableau), Tableau->DisplayStringGrid.Widget());
+    Press(*Tableau, c.key);
+    ProcessEvents();
+    EXPECT_EQ(CurrentCourseCell(), c.to);
+}
+
+// 24 rows show whole below the titles; the last of 209 is row 209.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CourseKeyTest,
+    testing::Values(CourseKeyCase{"Down", {1, 3}, Key::Down, {1, 4}},
+                    CourseKeyCase{"UpStopsBelowTheTitles", {1, 1}, Key::Up, {1, 1}},
+                    CourseKeyCase{"DownStopsAtTheLastVerb", {1, 209}, Key::Down, {1, 209}},
+                    CourseKeyCase{"RightToTheLevel", {5, 3}, Key::Right, {6, 3}},
+                    CourseKeyCase{"RightStopsAtTheLevel", {6, 3}, Key::Right, {6, 3}},
+                    CourseKeyCase{"LeftStopsAtTheMeaning", {0, 3}, Key::Left, {0, 3}},
+                    CourseKeyCase{"PageDownByAScreenful", {1, 1}, Key::PageDown, {1, 25}},
+                    CourseKeyCase{"PageDownStopsAtTheLastVerb", {1, 200}, Key::PageDown, {1, 209}},
+                    CourseKeyCase{"PageUpByAScreenful", {1, 209}, Key::PageUp, {1, 185}},
+                    CourseKeyCase{"PageUpStopsAtTheFirstVerb", {1, 10}, Key::PageUp, {1, 1}},
+                    CourseKeyCase{"HomeGoesToTheMeaning", {4, 50}, Key::Home, {0, 50}},
+                    CourseKeyCase{"EndGoesToTheLevel", {1, 50}, Key::End, {6, 50}},
+                    CourseKeyCase{"ShiftDown", {1, 3}, Key::ShiftDown, {1, 4}},
+                    CourseKeyCase{"ShiftPageDown", {1, 1}, Key::ShiftPageDown, {1, 25}}),
+    testcases::CaseName);
+
+struct CourseTypeAheadCase {
+    std::string name;
+    CourseCell from;
+    Text typed;
+    int row;
+};
+
+class CourseTypeAheadTest : public CoursTest,
+                            public testing::WithParamInterface<CourseTypeAheadCase> {};
+
+TEST_P(CourseTypeAheadTest, GoesToTheNextVerbBeginningWithWhatIsTyped) {
+    const CourseTypeAheadCase& c = GetParam();
+    StartCourseTableAt(c.from.first, c.from.second);
+    ASSERT_EQ(FocusedWindow(*Tableau), Tableau->DisplayStringGrid.Widget());
+    Type(*Tableau, c.typed);
+    ProcessEvents();
+    EXPECT_EQ(CurrentCourseCell(), CourseCell(c.from.first, c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, CourseTypeAheadTest,
+    testing::Values(CourseTypeAheadCase{"AMeaningByItsFirstLetter", {0, 1}, "c", 22},
+                    CourseTypeAheadCase{"AMeaningByTwoLetters", {0, 1}, "vo", 207},
+                    CourseTypeAheadCase{"AnInfinitiveInItsOwnColumn", {1, 1}, "st", 52},
+                    CourseTypeAheadCase{"WrapsRoundPastTheLastVerb", {0, 209}, "a", 1},
+                    CourseTypeAheadCase{"NothingBeginsSo", {0, 30}, "zz", 30}),
+    testcases::CaseName);
+
+struct CourseDragCase {
+    std::string name;
+    int fromRow;
+    int toRow;
+    int row;  ///< the current row afterwards
+};
+
+class CourseDragTest : public CoursTest, public testing::WithParamInterface<CourseDragCase> {};
+
+TEST_P(CourseDragTest, MakesTheRowWhereTheDragEndsCurrent) {
+    const CourseDragCase& c = GetParam();
+    TStringGrid& grid = Tableau->DisplayStringGrid;
+    DragAcrossCells(grid, 1, c.fromRow, 1, c.toRow);
+    ProcessEvents();
+    EXPECT_EQ(CurrentCourseCell(), CourseCell(1, c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, CourseDragTest,
+    testing::Values(CourseDragCase{"Down", 2, 9, 9}, CourseDragCase{"Up", 20, 4, 4},
+                    CourseDragCase{"OntoTheTitlesStaysOnTheLastRowReached", 5, 0, 5}),
+    testcases::CaseName);
 
 class SkippedRecordTest : public ProgramFixture {
 protected:

@@ -9,9 +9,9 @@
 #include "tests/support/EventLoop.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NamedCases.h"
-#include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
 #include "tests/support/WhatIsShown.h"
+#include "tests/support/program/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "tests/support/DrawnText.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/NamedCases.h"
-#include "tests/support/ProgramFixture.h"
+#include "tests/support/program/ProgramFixture.h"
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
 

@@ -5,13 +5,13 @@
 #include "shell/Cours.h"
 #include "shell/Info.h"
 #include "shell/Verbes.h"
-#include "tests/support/BrokenCatalogue.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/ProgramFixture.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/ShownLines.h"
 #include "tests/support/UserActions.h"
 #include "tests/support/WhatIsShown.h"
+#include "tests/support/program/BrokenCatalogue.h"
+#include "tests/support/program/ProgramFixture.h"
+#include "tests/support/program/ProgramRun.h"
 #include "vcl/Form.h"
 
 #include <gtest/gtest.h>

@@ -66,5 +66,9 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
 /// another background than the other cells'.
 bool ShownMarked(const TStringGrid& grid, int col, int row);
 
+/// What the tooltip shows once the pointer rests on cell (`col`, `row`), scrolled into sight
+/// first; "" when none shows.
+std::string ToolTipOver(TStringGrid& grid, int col, int row);
+
 /// The line (a paragraph, as TRichEdit counts them) at the top of what `box` shows.
 int TopShownLine(const TRichEdit& box);

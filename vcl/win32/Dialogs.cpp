@@ -23,7 +23,7 @@ void TakeFormFont(HWND box) {
          child = GetWindow(child, GW_HWNDNEXT)) {
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
-    const HWND text = GetDlgItem(box, BoxTextId);
+    const HWND text = MessageBoxText(box);
     if (text == nullptr) {
         return;
     }
@@ -65,10 +65,8 @@ void TakeFormFont(HWND box) {
 LRESULT CALLBACK OnActivation(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const auto box = reinterpret_cast<HWND>(wParam);
-        wchar_t className[16];
-        if (GetClassNameW(box, className, 16) > 0 && lstrcmpW(className, L"#32770") == 0 &&
-            SendMessageW(GetDlgItem(box, BoxTextId), WM_GETFONT, 0, 0) !=
-                reinterpret_cast<LRESULT>(FormFont())) {
+        if (IsMessageBox(box) && SendMessageW(MessageBoxText(box), WM_GETFONT, 0, 0) !=
+                                     reinterpret_cast<LRESULT>(FormFont())) {
             TakeFormFont(box);
         }
     }
@@ -86,6 +84,15 @@ void ShowBox(UINT icon, const Text& caption, const Text& message) {
 }
 
 }  // namespace
+
+bool IsMessageBox(HWND window) {
+    wchar_t className[16];
+    return GetClassNameW(window, className, 16) > 0 && lstrcmpW(className, L"#32770") == 0;
+}
+
+HWND MessageBoxText(HWND box) {
+    return GetDlgItem(box, BoxTextId);
+}
 
 void ShowWarningBox(const Text& message) {
     ShowBox(MB_ICONWARNING, "Avertissement", message);

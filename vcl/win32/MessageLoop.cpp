@@ -6,6 +6,17 @@
 
 #include <windows.h>
 
+namespace {
+
+void Dispatch(const MSG& message) {
+    if (!FormTakesKey(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+}  // namespace
+
 std::optional<int> RunMessages(const std::function<bool()>& done) {
     MSG message;
     while (!done()) {
@@ -16,10 +27,18 @@ std::optional<int> RunMessages(const std::function<bool()>& done) {
         if (got == -1) {
             return 1;
         }
-        if (!FormTakesKey(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        Dispatch(message);
     }
     return std::nullopt;
+}
+
+void DispatchWaitingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        Dispatch(message);
+    }
 }

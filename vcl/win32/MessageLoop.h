@@ -9,3 +9,7 @@
 /// `done` is true after one of them. Returns the program's exit code when its end (WM_QUIT) came
 /// first.
 std::optional<int> RunMessages(const std::function<bool()>& done);
+
+/// Dispatches the thread's waiting messages as RunMessages does, without waiting for more; the
+/// program's end stays waiting for the loop that ends with it. For the tests' drivers.
+void DispatchWaitingMessages();

@@ -1,5 +1,5 @@
-// The program's other windows, disabled while a modal window shows; used inside this library
-// only.
+// The program's other windows, disabled while a modal window shows, and the message boxes' parts;
+// used inside this library only.
 #pragma once
 
 #include <windows.h>
@@ -20,3 +20,9 @@ public:
 private:
     std::vector<HWND> disabled;
 };
+
+/// Whether `window` is a message box: the system's "#32770" dialog.
+bool IsMessageBox(HWND window);
+
+/// The static that shows a message box's text.
+HWND MessageBoxText(HWND box);

@@ -8,8 +8,8 @@
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NamedCases.h"
-#include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
+#include "tests/support/program/ProgramFixture.h"
 
 #include <QAccessible>
 #include <QApplication>

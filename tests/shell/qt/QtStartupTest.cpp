@@ -5,8 +5,8 @@
 #include "resources/Settings.h"
 #include "shell/Info.h"
 #include "shell/Verbes.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/UserActions.h"
+#include "tests/support/program/ProgramRun.h"
 
 #include <QGuiApplication>
 #include <QIcon>

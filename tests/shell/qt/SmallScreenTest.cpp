@@ -7,8 +7,8 @@
 #include "shell/Info.h"
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
+#include "tests/support/program/ProgramFixture.h"
 
 #include <QGuiApplication>
 #include <QScreen>

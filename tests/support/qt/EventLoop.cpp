@@ -1,5 +1,7 @@
-// The event loop as the window tests use it, on Qt: a QTimer, and QApplication's own turn.
+// The event loop as the window tests use it, on Qt: a QTimer, and the backend's turn of events.
 #include "tests/support/EventLoop.h"
+
+#include "vcl/DriverSeam.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,5 +20,5 @@ Ticker::Ticker(std::function<void()> tick) : timer(std::make_unique<Timer>()) {
 Ticker::~Ticker() = default;
 
 void ProcessEvents() {
-    QApplication::processEvents();
+    driverseam::HandleWaitingEvents();
 }

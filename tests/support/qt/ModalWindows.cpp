@@ -1,17 +1,16 @@
-// What the modal driver asks of the window system, on Qt: the active modal widget, and message
-// boxes read through QMessageBox.
+// What the modal driver asks of the window system, on Qt: the backend's innermost modal form, and
+// message boxes read through QMessageBox and the parts the backend names.
 #include "tests/support/ModalWindows.h"
 
-#include "tests/support/qt/FontName.h"
+#include "vcl/DriverSeam.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
 NativeWindow FrontModalWindow() {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = driverseam::InnermostModalForm();
     return modal != nullptr && modal->isVisible() ? modal : nullptr;
 }
 
@@ -40,7 +39,8 @@ MessageIcon IconOf(const QMessageBox& box) {
 
 std::optional<SeenMessage> ReadMessageBox(NativeWindow window) {
     const auto* box = qobject_cast<QMessageBox*>(window);
-    if (box == nullptr) {
+    const std::optional<driverseam::MessageBoxParts> parts = driverseam::MessageBoxOf(window);
+    if (box == nullptr || !parts) {
         return std::nullopt;
     }
     SeenMessage seen;
@@ -48,8 +48,7 @@ std::optional<SeenMessage> ReadMessageBox(NativeWindow window) {
     seen.Text = box->text().toStdString();
     seen.Icon = IconOf(*box);
     seen.PlainText = box->textFormat() == Qt::PlainText;
-    const auto* label = box->findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
-    seen.Font = FontName(label != nullptr ? static_cast<const QWidget*>(label) : box);
+    seen.Font = driverseam::DrawnFontName(parts->text);
     for (const QAbstractButton* button : box->buttons()) {
         seen.Buttons.push_back(button->text().toStdString());
     }
@@ -61,10 +60,9 @@ void DismissMessageBox(NativeWindow box, bool withEscape) {
         QTest::keyClick(box, Qt::Key_Escape);
         return;
     }
-    // The boxes of the class library have one button, "OK".
-    const QList<QAbstractButton*> buttons = qobject_cast<QMessageBox*>(box)->buttons();
-    if (!buttons.empty()) {
-        buttons.back()->click();
+    const std::optional<driverseam::MessageBoxParts> parts = driverseam::MessageBoxOf(box);
+    if (auto* ok = parts ? qobject_cast<QAbstractButton*>(parts->okButton) : nullptr) {
+        ok->click();
     }
 }
 

@@ -24,8 +24,9 @@
 
 namespace {
 
-QString ToQString(const Text& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+/// `text` as Qt holds it, in the units the backend hands the window system.
+QString QtText(const Text& text) {
+    return QString::fromStdU16String(driverseam::WindowSystemText(text));
 }
 
 /// A press and a release of the left button at `global`, given to `target`'s window as the
@@ -197,19 +198,19 @@ void Press(const TForm& form, Key key) {
 
 void Type(const TForm& form, const Text& text) {
     if (QWidget* focused = Focused(form)) {
-        TypeText(focused, ToQString(text));
+        TypeText(focused, QtText(text));
     }
 }
 
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text) {
     QWidget* editor = driverseam::CellEditor(grid, col, row);
     ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") takes no typing";
-    TypeText(editor, ToQString(text));
+    TypeText(editor, QtText(text));
 }
 
 void Paste(const TForm& form, const Text& text) {
     if (QWidget* focused = Focused(form)) {
-        QGuiApplication::clipboard()->setText(ToQString(text));
+        QGuiApplication::clipboard()->setText(QtText(text));
         QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
     }
 }

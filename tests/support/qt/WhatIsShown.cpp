@@ -3,7 +3,6 @@
 #include "tests/support/WhatIsShown.h"
 
 #include "tests/support/DrawnText.h"
-#include "tests/support/qt/FontName.h"
 #include "vcl/Control.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
@@ -13,12 +12,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTableView>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -72,7 +75,7 @@ ScreenRect ControlRect(const TControl& control) {
 }
 
 std::string DrawnFont(const TForm& form) {
-    return FontName(form.Widget());
+    return driverseam::DrawnFontName(form.Widget());
 }
 
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
@@ -112,4 +115,28 @@ ControlPicture PictureOf(const TControl& control) {
         }
     }
     return picture;
+}
+
+std::string ToolTipOver(TStringGrid& grid, int col, int row) {
+    QToolTip::hideText();
+    for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait) {
+        QTest::qWait(10);
+    }
+    if (row >= grid.TopRow() + grid.VisibleRowCount()) {
+        grid.SetTopRow(row);
+    }
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    const QPoint at = view->viewport()->mapFrom(
+        view, QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    // The widget under the pointer is asked first, then its parents, as Qt does when the pointer
+    // rests there.
+    QWidget* target = view->viewport()->childAt(at);
+    if (target == nullptr) {
+        target = view->viewport();
+    }
+    QHelpEvent event(QEvent::ToolTip, target->mapFrom(view->viewport(), at),
+                     view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
 }

@@ -3,23 +3,24 @@
 // cause handled as the program's message loop handles them.
 #include "tests/support/win32/Input.h"
 
-#include "vcl/win32/FormWindow.h"
+#include "vcl/DriverSeam.h"
 
 #include <array>
 
 void HandleWaitingMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            // For the loop that waits for it.
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        if (!FormTakesKey(message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    driverseam::HandleWaitingEvents();
+}
+
+std::wstring WideText(const Text& text) {
+    const std::u16string units = driverseam::WindowSystemText(text);
+    return {units.begin(), units.end()};
+}
+
+Text TextOf(HWND window) {
+    std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, wide.data(), static_cast<int>(wide.size()))));
+    return driverseam::ProgramText(std::u16string(wide.begin(), wide.end()));
 }
 
 void PressKey(HWND window, WORD key, std::initializer_list<BYTE> held, bool extended) {

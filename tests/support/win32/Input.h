@@ -3,13 +3,22 @@
 // cause handled as the program's message loop handles them.
 #pragma once
 
+#include "text/Text.h"
+
 #include <windows.h>
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 /// Handles the thread's waiting messages, each key first to the form that has the focus.
 void HandleWaitingMessages();
+
+/// `text` in the W API's wide characters.
+std::wstring WideText(const Text& text);
+
+/// The text of a window (a caption, an edit box's content).
+Text TextOf(HWND window);
 
 /// Presses and releases the virtual key `key` in `window`, the keys `held` (VK_SHIFT,
 /// VK_CONTROL) held down meanwhile; `extended` is the keypad's Enter.

@@ -1,25 +1,13 @@
 // What the modal driver asks of the window system, on Win32: the backend's innermost modal form,
-// and message boxes, the system's "#32770" dialogs, read through their controls.
+// and message boxes, read through the parts the backend names and their controls.
 #include "tests/support/ModalWindows.h"
 
 #include "tests/support/win32/Input.h"
-#include "vcl/win32/Dpi.h"
-#include "vcl/win32/FormWindow.h"
-#include "vcl/win32/WideText.h"
+#include "vcl/DriverSeam.h"
 
 #include <windows.h>
 
-#include <cstdlib>
-
 namespace {
-
-/// What a message box's dialog names its text.
-constexpr int BoxTextId = 0xFFFF;
-
-bool IsMessageBox(HWND window) {
-    wchar_t className[16];
-    return GetClassNameW(window, className, 16) > 0 && lstrcmpW(className, L"#32770") == 0;
-}
 
 /// The thread's message box that shows, or none.
 HWND ShownMessageBox() {
@@ -27,7 +15,7 @@ HWND ShownMessageBox() {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM box) -> BOOL {
-            if (IsWindowVisible(window) && IsMessageBox(window)) {
+            if (IsWindowVisible(window) && driverseam::MessageBoxOf(window)) {
                 *reinterpret_cast<HWND*>(box) = window;
                 return FALSE;
             }
@@ -60,20 +48,13 @@ MessageIcon IconOf(HWND box) {
     return MessageIcon::Information;
 }
 
-std::string FontOf(HWND window) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
-    return FromWide(font.lfFaceName) + " " + std::to_string(Unscaled(std::abs(font.lfHeight))) +
-           "px";
-}
-
 }  // namespace
 
 NativeWindow FrontModalWindow() {
     if (const HWND box = ShownMessageBox()) {
         return box;
     }
-    const HWND form = InnermostModalForm();
+    const HWND form = driverseam::InnermostModalForm();
     return form != nullptr && IsWindowVisible(form) ? form : nullptr;
 }
 
@@ -82,23 +63,23 @@ bool WindowShown(NativeWindow window) {
 }
 
 std::optional<SeenMessage> ReadMessageBox(NativeWindow window) {
-    if (!IsMessageBox(window)) {
+    const std::optional<driverseam::MessageBoxParts> parts = driverseam::MessageBoxOf(window);
+    if (!parts) {
         return std::nullopt;
     }
     SeenMessage seen;
-    seen.Caption = WindowText(window);
-    const HWND text = GetDlgItem(window, BoxTextId);
-    seen.Text = WindowText(text);
+    seen.Caption = TextOf(window);
+    seen.Text = TextOf(parts->text);
     seen.Icon = IconOf(window);
     // The box's static shows its text as it is.
     seen.PlainText = true;
-    seen.Font = FontOf(text);
+    seen.Font = driverseam::DrawnFontName(parts->text);
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t className[16];
         if (IsWindowVisible(child) && GetClassNameW(child, className, 16) > 0 &&
             lstrcmpiW(className, L"Button") == 0) {
-            seen.Buttons.push_back(WindowText(child));
+            seen.Buttons.push_back(TextOf(child));
         }
     }
     return seen;
@@ -110,8 +91,10 @@ void DismissMessageBox(NativeWindow box, bool withEscape) {
         PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
         return;
     }
-    SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    if (const std::optional<driverseam::MessageBoxParts> parts = driverseam::MessageBoxOf(box)) {
+        SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(parts->okButton));
+    }
 }
 
 void CloseModalWindow(NativeWindow window) {

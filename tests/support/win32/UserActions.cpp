@@ -9,8 +9,6 @@
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
-#include "vcl/win32/Dpi.h"
-#include "vcl/win32/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +44,7 @@ POINT MiddleOfClient(HWND window) {
 POINT OnScreen(HWND window, int x, int y) {
     RECT place;
     GetWindowRect(window, &place);
-    return {place.left + Scaled(x), place.top + Scaled(y)};
+    return {place.left + driverseam::WindowPixels(x), place.top + driverseam::WindowPixels(y)};
 }
 
 /// A user sees the window they double-click: it is brought in front of the others.
@@ -71,7 +69,7 @@ void ClickOn(const TControl& control) {
 }
 
 void ClickAt(const TForm& form, int x, int y) {
-    const POINT at{Scaled(x), Scaled(y)};
+    const POINT at{driverseam::WindowPixels(x), driverseam::WindowPixels(y)};
     HWND target = ChildWindowFromPointEx(form.Widget(), at, CWP_SKIPINVISIBLE);
     if (target == nullptr) {
         target = form.Widget();
@@ -192,14 +190,14 @@ void Press(const TForm& form, Key key) {
 
 void Type(const TForm& form, const Text& text) {
     if (const HWND focused = Focused(form)) {
-        TypeCharacters(focused, ToWide(text));
+        TypeCharacters(focused, WideText(text));
     }
 }
 
 void TypeIntoCell(const TStringGrid& grid, int col, int row, const Text& text) {
     const HWND editor = driverseam::CellEditor(grid, col, row);
     ASSERT_NE(editor, nullptr) << "cell (" << col << ", " << row << ") takes no typing";
-    TypeCharacters(editor, ToWide(text));
+    TypeCharacters(editor, WideText(text));
 }
 
 void Paste(const TForm& form, const Text& text) {
@@ -208,7 +206,7 @@ void Paste(const TForm& form, const Text& text) {
         return;
     }
     // Text on the clipboard ends at its first NUL, as every program's does on Windows.
-    const std::wstring wide = ToWide(text);
+    const std::wstring wide = WideText(text);
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     std::memcpy(GlobalLock(memory), wide.c_str(), bytes);

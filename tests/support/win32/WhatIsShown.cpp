@@ -3,27 +3,24 @@
 #include "tests/support/WhatIsShown.h"
 
 #include "tests/support/DrawnText.h"
+#include "tests/support/win32/Input.h"
 #include "vcl/Control.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/Form.h"
 #include "vcl/RichEdit.h"
 #include "vcl/StringGrid.h"
-#include "vcl/win32/Dpi.h"
-#include "vcl/win32/FormFont.h"
-#include "vcl/win32/WideText.h"
 
 #include <windows.h>
 
 #include <richedit.h>
 
-#include <cstdlib>
-
 namespace {
 
 /// A rectangle in physical pixels in the forms' logical ones.
 ScreenRect Logical(const RECT& rect) {
-    return {Unscaled(rect.left), Unscaled(rect.top), Unscaled(rect.right - rect.left),
-            Unscaled(rect.bottom - rect.top)};
+    return {driverseam::LogicalPixels(rect.left), driverseam::LogicalPixels(rect.top),
+            driverseam::LogicalPixels(rect.right - rect.left),
+            driverseam::LogicalPixels(rect.bottom - rect.top)};
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ std::vector<std::string> ShownWindowCaptions() {
             // Tooltips and the like are top-level windows too, but have no title bar.
             if (IsWindowVisible(window) &&
                 (GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
-                reinterpret_cast<std::vector<std::string>*>(found)->push_back(WindowText(window));
+                reinterpret_cast<std::vector<std::string>*>(found)->push_back(TextOf(window));
             }
             return TRUE;
         },
@@ -83,11 +80,8 @@ ScreenRect ControlRect(const TControl& control) {
     return Logical(place);
 }
 
-std::string DrawnFont(const TForm& /*form*/) {
-    LOGFONTW font{};
-    GetObjectW(FormFont(), sizeof font, &font);
-    return FromWide(font.lfFaceName) + " " + std::to_string(Unscaled(std::abs(font.lfHeight))) +
-           "px";
+std::string DrawnFont(const TForm& form) {
+    return driverseam::DrawnFontName(form.Widget());
 }
 
 std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int row) {
@@ -97,7 +91,7 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
     }
     DWORD start = 0;
     SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    return EditorContent{WindowText(editor), static_cast<int>(start)};
+    return EditorContent{TextOf(editor), static_cast<int>(start)};
 }
 
 bool ShownMarked(const TStringGrid& grid, int col, int row) {
@@ -137,7 +131,8 @@ ControlPicture PictureOf(const TControl& control) {
     ControlPicture picture;
     picture.Width = client.right;
     picture.Height = client.bottom;
-    picture.Scale = SystemDpi() / static_cast<double>(USER_DEFAULT_SCREEN_DPI);
+    picture.Scale = driverseam::WindowPixels(USER_DEFAULT_SCREEN_DPI) /
+                    static_cast<double>(USER_DEFAULT_SCREEN_DPI);
     picture.Pixels.resize(static_cast<std::size_t>(picture.Width * picture.Height));
     HDC screen = GetDC(window);
     HDC memory = CreateCompatibleDC(screen);
@@ -159,4 +154,64 @@ ControlPicture PictureOf(const TControl& control) {
     DeleteDC(memory);
     ReleaseDC(window, screen);
     return picture;
+}
+
+namespace {
+
+/// The shown tooltip window of `form`'s, or none.
+HWND ShownToolTip(HWND form) {
+    struct Search {
+        HWND form;
+        HWND found;
+    } search{form, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(param);
+            wchar_t className[32];
+            if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == search->form &&
+                GetClassNameW(window, className, 32) > 0 &&
+                lstrcmpiW(className, L"tooltips_class32") == 0) {
+                search->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+std::string ToolTipOver(TStringGrid& grid, int col, int row) {
+    const HWND form = GetAncestor(grid.Widget(), GA_ROOT);
+    for (HWND shown = ShownToolTip(form); shown != nullptr; shown = ShownToolTip(form)) {
+        ShowWindow(shown, SW_HIDE);
+    }
+    if (row >= grid.TopRow() + grid.VisibleRowCount()) {
+        grid.SetTopRow(row);
+    }
+    // The tooltip shows for the window under the pointer, in front as a user sees it.
+    SetWindowPos(form, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HandleWaitingMessages();
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    POINT screen{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(grid.Widget(), &screen);
+    HWND target = driverseam::CellEditor(grid, col, row);
+    if (target == nullptr) {
+        target = grid.Widget();
+    }
+    POINT local = screen;
+    ScreenToClient(target, &local);
+    SetCursorPos(screen.x, screen.y);
+    // The pointer comes to rest: a move, then the tooltip's own delay.
+    PostMessageW(target, WM_MOUSEMOVE, 0, MAKELPARAM(local.x, local.y));
+    for (int wait = 0; wait < 150; ++wait) {
+        HandleWaitingMessages();
+        if (const HWND tip = ShownToolTip(form)) {
+            return TextOf(tip);
+        }
+        Sleep(10);
+    }
+    return "";
 }

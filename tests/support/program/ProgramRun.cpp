@@ -1,5 +1,5 @@
 // The program run as main() runs it, with the test's actions once its main menu is up.
-#include "tests/support/ProgramRun.h"
+#include "tests/support/program/ProgramRun.h"
 
 #include "shell/Verbes.h"
 #include "tests/support/EventLoop.h"

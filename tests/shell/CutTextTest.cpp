@@ -6,15 +6,9 @@
 #include "shell/Verbes.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/NamedCases.h"
-#include "tests/support/ProgramFixture.h"
 #include "tests/support/UserActions.h"
-
-#include <QApplication>
-#include <QHeaderView>
-#include <QHelpEvent>
-#include <QTableView>
-#include <QTest>
-#include <QToolTip>
+#include "tests/support/WhatIsShown.h"
+#include "tests/support/program/ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,33 +39,11 @@ const Catalogue& LongMeaningAloneAtLevel1() {
     return catalogue;
 }
 
-/// What a tooltip over cell (col, row) of `grid` shows, or "" when none shows: the widget under
-/// the pointer is asked first, then its parents, as Qt does when the pointer rests there.
-std::string ToolTipOver(const TStringGrid& grid, int col, int row) {
-    QToolTip::hideText();
-    for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait) {
-        QTest::qWait(10);
-    }
-    auto* view = static_cast<QTableView*>(grid.Widget());
-    const int tableRow = row - (view->horizontalHeader()->isVisible() ? 1 : 0);
-    const QModelIndex index = view->model()->index(tableRow, col);
-    view->scrollTo(index);
-    const QPoint at = view->visualRect(index).center();
-    QWidget* target = view->viewport()->childAt(at);
-    if (target == nullptr) {
-        target = view->viewport();
-    }
-    QHelpEvent event(QEvent::ToolTip, target->mapFrom(view->viewport(), at),
-                     view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
-}
-
 struct CutCase {
     std::string name;
     /// What the learner does before pointing, once the quiz asks the long meaning.
     std::function<void()> before;
-    std::function<const TStringGrid&()> grid;
+    std::function<TStringGrid&()> grid;
     int col;
     int row;
     std::string toolTip;
@@ -96,13 +68,13 @@ TEST_P(CutTextTest, ShowsWholeAsATooltipOnlyWhenCut) {
     EXPECT_EQ(ToolTipOver(GetParam().grid(), GetParam().col, GetParam().row), GetParam().toolTip);
 }
 
-const TStringGrid& CourseTable() {
+TStringGrid& CourseTable() {
     return Tableau->DisplayStringGrid;
 }
-const TStringGrid& Question() {
+TStringGrid& Question() {
     return Interrogation->QuizzStringGrid;
 }
-const TStringGrid& Answer() {
+TStringGrid& Answer() {
     return Interrogation->StringGridAnswer;
 }
 

@@ -1,5 +1,5 @@
 // A catalogue whose verb record 5 is broken, for what loading does with a bad record.
-#include "tests/support/BrokenCatalogue.h"
+#include "tests/support/program/BrokenCatalogue.h"
 
 #include <string>
 
