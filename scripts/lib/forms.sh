@@ -41,7 +41,8 @@ declare -A places=(
     [quizValiderOrSuivant]="middle TInterrogation Valider"
     [quizButton]="inside TInterrogation Valider 6 6"
     [quizMeaning]="inside TInterrogation QuizzStringGrid:0:1 1 1"
-    [answerInfinitive]="inside TInterrogation StringGridAnswer:1:0 1 0"
+    # Between the bars a marked cell has along its top and bottom edges, which are no text.
+    [answerInfinitive]="inside TInterrogation StringGridAnswer:1:0 1 3"
     [answerForms]="span TInterrogation StringGridAnswer:1:0 StringGridAnswer:5:0"
     [quizScore]="inside TInterrogation Score 4 4"
     [quizTotal]="inside TInterrogation Total 4 4"
