@@ -1,6 +1,8 @@
 // What a screen reader says of a checked answer.
 #include "quiz/SpokenVerdict.h"
 
+#include "vcl/Conversions.h"
+
 #include <algorithm>
 #include <string>
 
@@ -13,20 +15,12 @@ Text WithoutSpaces(const Text& text) {
     return kept;
 }
 
-Text LowerCase(const Text& text) {
-    Text lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return lower;
-}
-
 /// What a listener cannot hear between `typed` and the text that would have been right.
 Text InaudibleDifference(const Text& typed, const Text& expected) {
     if (WithoutSpaces(typed) == WithoutSpaces(expected)) {
         return " : les espaces comptent";
     }
-    if (LowerCase(typed) == LowerCase(expected)) {
+    if (UpperCase(typed) == UpperCase(expected)) {
         return " : les majuscules comptent";
     }
     return "";
