@@ -269,14 +269,9 @@ expect_said "DEBUT"
 # Presses Enter on DEBUT or SUIVANT and checks that Orca says the verb then asked, which it reads
 # as OCR does; sets `verb` as ask_next_verb does.
 hear_next_verb() {
-    local verbText
     press_heard Return
     expect_said "infinitif" "Verbe à traduire : "
-    locate quizButton
-    expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
-    verbText=$(asked_verb "$quiz")
-    mapfile -t verb <<<"$verbText"
-    echo "  asked: ${verb[0]}"
+    read_asked_verb
     expect_said "Verbe à traduire : ${verb[0]}. Entrer le verbe"
 }
 

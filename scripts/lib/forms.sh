@@ -226,18 +226,23 @@ close_end_message() {
     expect_only_shown "$menu"
 }
 
-# Presses DEBUT or SUIVANT in the quiz window and reads the verb then asked: sets `verb` to the
-# meaning, then the forms of each verb of that meaning, as asked_verb prints them.
-ask_next_verb() {
+# Once the quiz window shows its question, reads the verb asked: sets `verb` to the meaning, then
+# the forms of each verb of that meaning, as asked_verb prints them.
+read_asked_verb() {
     local verbText
-    locate quizValiderOrSuivant
-    click "$quiz" "${quizValiderOrSuivant[@]}"
     # VALIDER in the button's place says that the question is up.
     locate quizButton
     expect_text '^VALIDER$' "$quiz" "${quizButton[@]}"
     verbText=$(asked_verb "$quiz")
     mapfile -t verb <<<"$verbText"
     echo "  asked: ${verb[0]}"
+}
+
+# Presses DEBUT or SUIVANT in the quiz window and reads the verb then asked (read_asked_verb).
+ask_next_verb() {
+    locate quizValiderOrSuivant
+    click "$quiz" "${quizValiderOrSuivant[@]}"
+    read_asked_verb
 }
 
 # Types five forms into the question row, from the infinitive on; a form the verb does not have is
