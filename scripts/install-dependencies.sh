@@ -45,6 +45,13 @@ set_packages() {
         --package)
             echo lintian
             ;;
+        # The browser build: emscripten, and Chromium with Node.js and npm to drive it
+        # (playwright-core comes from npm: scripts/lib/web-tools.sh). A Node.js that is not
+        # Debian's brings its own npm, which Debian's npm package would conflict with.
+        --web)
+            echo emscripten chromium nodejs
+            command -v npm >/dev/null || echo npm
+            ;;
         *)
             return 1
             ;;
@@ -59,7 +66,7 @@ for argument in "$@"; do
         packages+=("${named[@]}")
     else
         echo "No package set is named $argument: the sets are --windows, --real-window," \
-            "--real-window-orca, --sanitizers and --package." >&2
+            "--real-window-orca, --sanitizers, --package and --web." >&2
         exit 2
     fi
 done
