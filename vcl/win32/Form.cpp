@@ -150,7 +150,9 @@ void RegisterFormClass(WNDPROC procedure) {
             LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        // The colour's number, not its brush of the moment: a change of system colours may make
+        // a new brush (wine's does) and leave a class's old one drawing nothing.
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = FormClass;
         return RegisterClassExW(&windowClass);
     }();
