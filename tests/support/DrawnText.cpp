@@ -1,8 +1,12 @@
 // How big a control's text stands as drawn, from a picture of it.
 #include "tests/support/DrawnText.h"
 
+#include "vcl/DriverSeam.h"
+#include "vcl/StringGrid.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -38,4 +42,54 @@ InkSize TextInk(const ControlPicture& picture) {
 
 InkSize DrawnTextSize(const TControl& control) {
     return TextInk(PictureOf(control));
+}
+
+ControlPicture PictureOfCell(const TStringGrid& grid, int col, int row) {
+    const ControlPicture whole = ShownPictureOf(grid);
+    // The cell's place is told in the grid window's own pixels, the picture's at its scale.
+    const double scale = whole.Scale * driverseam::LogicalPixels(1000) / 1000.0;
+    const auto toPicture = [scale](int at) { return static_cast<int>(std::lround(at * scale)); };
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    // Each grid line is one of the window's pixels.
+    const int left = std::clamp(toPicture(cell.left), 0, whole.Width);
+    const int top = std::clamp(toPicture(cell.top), 0, whole.Height);
+    const int right = std::clamp(toPicture(cell.right - 1), left, whole.Width);
+    const int bottom = std::clamp(toPicture(cell.bottom - 1), top, whole.Height);
+    ControlPicture picture;
+    picture.Width = right - left;
+    picture.Height = bottom - top;
+    picture.Scale = whole.Scale;
+    for (int y = top; y < bottom; ++y) {
+        const auto from = whole.Pixels.begin() + y * whole.Width;
+        picture.Pixels.insert(picture.Pixels.end(), from + left, from + right);
+    }
+    return picture;
+}
+
+std::ostream& operator<<(std::ostream& out, const Colour& colour) {
+    return out << "rgb(" << colour.Red << ", " << colour.Green << ", " << colour.Blue << ")";
+}
+
+Colour ColourAt(const ControlPicture& picture, int x, int y) {
+    const std::uint32_t pixel = picture.Pixels.at(static_cast<std::size_t>(y * picture.Width + x));
+    return {static_cast<int>((pixel >> 16) & 0xFFu), static_cast<int>((pixel >> 8) & 0xFFu),
+            static_cast<int>(pixel & 0xFFu)};
+}
+
+Colour InkColour(const ControlPicture& picture, Colour background) {
+    Colour farthest = background;
+    int farthestDistance = -1;
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const Colour colour = ColourAt(picture, x, y);
+            const int distance = std::abs(colour.Red - background.Red) +
+                                 std::abs(colour.Green - background.Green) +
+                                 std::abs(colour.Blue - background.Blue);
+            if (distance > farthestDistance) {
+                farthest = colour;
+                farthestDistance = distance;
+            }
+        }
+    }
+    return farthest;
 }

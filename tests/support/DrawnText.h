@@ -1,11 +1,14 @@
-// How big a control's text stands as drawn, found alike on every backend from a picture of the
-// control that the backend takes (tests/support/qt/, tests/support/win32/).
+// How a control stands as drawn, its text's size and its colours, found alike on every backend
+// from a picture of the control that the backend takes (tests/support/qt/, tests/support/win32/).
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 class TControl;
+class TForm;
+class TStringGrid;
 
 /// A control as drawn: `Width` × `Height` screen pixels, row by row, each 0x00RRGGBB, at `Scale`
 /// screen pixels per logical one.
@@ -28,6 +31,34 @@ InkSize TextInk(const ControlPicture& picture);
 
 /// `control` as its window system draws it, taken by the backend's side.
 ControlPicture PictureOf(const TControl& control);
+
+/// `control` as it shows on the screen, its form brought in front first.
+ControlPicture ShownPictureOf(const TControl& control);
+
+/// `form`'s client area as it shows on the screen, behind and under its controls, the form brought
+/// in front first.
+ControlPicture PictureOf(const TForm& form);
+
+/// Cell (`col`, `row`) of `grid` as it shows on the screen, less the grid lines along its right and
+/// bottom edges.
+ControlPicture PictureOfCell(const TStringGrid& grid, int col, int row);
+
+struct Colour {
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+
+    bool operator==(const Colour&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Colour& colour);
+
+/// The colour drawn at (`x`, `y`), in the picture's own pixels.
+Colour ColourAt(const ControlPicture& picture, int x, int y);
+
+/// The colour drawn farthest from `background`: a text's colour where its strokes cover whole
+/// pixels, whatever their smoothing.
+Colour InkColour(const ControlPicture& picture, Colour background);
 
 /// How big `control`'s text (a caption, a box's text) stands as drawn.
 InkSize DrawnTextSize(const TControl& control);

@@ -100,9 +100,11 @@ int TopShownLine(const TRichEdit& box) {
     return edit->cursorForPosition(QPoint(0, 0)).block().blockNumber();
 }
 
-ControlPicture PictureOf(const TControl& control) {
-    // Drawn by the widget itself, as on the screen, at the screen's scale.
-    const QPixmap drawn = const_cast<QWidget*>(control.Widget())->grab();
+namespace {
+
+/// Drawn by the widget itself, as on the screen, at the screen's scale.
+ControlPicture PictureOfWidget(QWidget* widget) {
+    const QPixmap drawn = widget->grab();
     const QImage image = drawn.toImage().convertToFormat(QImage::Format_RGB32);
     ControlPicture picture;
     picture.Width = image.width();
@@ -115,6 +117,20 @@ ControlPicture PictureOf(const TControl& control) {
         }
     }
     return picture;
+}
+
+}  // namespace
+
+ControlPicture PictureOf(const TControl& control) {
+    return PictureOfWidget(const_cast<QWidget*>(control.Widget()));
+}
+
+ControlPicture PictureOf(const TForm& form) {
+    return PictureOfWidget(form.Widget());
+}
+
+ControlPicture ShownPictureOf(const TControl& control) {
+    return PictureOf(control);
 }
 
 std::string ToolTipOver(TStringGrid& grid, int col, int row) {

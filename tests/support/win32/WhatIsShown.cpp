@@ -124,8 +124,25 @@ int TopShownLine(const TRichEdit& box) {
     return line;
 }
 
-ControlPicture PictureOf(const TControl& control) {
-    const HWND window = control.Widget();
+namespace {
+
+/// How a picture of a window's client area is taken.
+enum class Taken {
+    /// Drawn by the window itself into the picture, whatever covers it on the screen: for the
+    /// controls that draw themselves anywhere they are asked to.
+    Printed,
+    /// Copied from what the window shows, its form brought in front first: for the windows that
+    /// draw only on the screen (the forms behind their controls, the grids).
+    FromTheScreen,
+};
+
+ControlPicture PictureOfWindow(HWND window, Taken taken) {
+    if (taken == Taken::FromTheScreen) {
+        SetWindowPos(GetAncestor(window, GA_ROOT), HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        HandleWaitingMessages();
+    }
     RECT client;
     GetClientRect(window, &client);
     ControlPicture picture;
@@ -138,8 +155,11 @@ ControlPicture PictureOf(const TControl& control) {
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, picture.Width, picture.Height);
     const HGDIOBJ previous = SelectObject(memory, bitmap);
-    // Drawn by the control itself, as on the screen, whatever covers it there.
-    PrintWindow(window, memory, PW_CLIENTONLY);
+    if (taken == Taken::Printed) {
+        PrintWindow(window, memory, PW_CLIENTONLY);
+    } else {
+        BitBlt(memory, 0, 0, picture.Width, picture.Height, screen, 0, 0, SRCCOPY);
+    }
     SelectObject(memory, previous);
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -154,6 +174,20 @@ ControlPicture PictureOf(const TControl& control) {
     DeleteDC(memory);
     ReleaseDC(window, screen);
     return picture;
+}
+
+}  // namespace
+
+ControlPicture PictureOf(const TControl& control) {
+    return PictureOfWindow(control.Widget(), Taken::Printed);
+}
+
+ControlPicture PictureOf(const TForm& form) {
+    return PictureOfWindow(form.Widget(), Taken::FromTheScreen);
+}
+
+ControlPicture ShownPictureOf(const TControl& control) {
+    return PictureOfWindow(control.Widget(), Taken::FromTheScreen);
 }
 
 namespace {
