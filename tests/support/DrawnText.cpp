@@ -1,6 +1,7 @@
 // How big a control's text stands as drawn, from a picture of it.
 #include "tests/support/DrawnText.h"
 
+#include "tests/support/Desktop.h"
 #include "vcl/DriverSeam.h"
 #include "vcl/StringGrid.h"
 
@@ -44,8 +45,10 @@ InkSize DrawnTextSize(const TControl& control) {
     return TextInk(PictureOf(control));
 }
 
-ControlPicture PictureOfCell(const TStringGrid& grid, int col, int row) {
-    const ControlPicture whole = ShownPictureOf(grid);
+namespace {
+
+/// Cell (`col`, `row`) cut out of `whole`, a picture of its grid.
+ControlPicture CellOf(const ControlPicture& whole, const TStringGrid& grid, int col, int row) {
     // The cell's place is told in the grid window's own pixels, the picture's at its scale.
     const double scale = whole.Scale * driverseam::LogicalPixels(1000) / 1000.0;
     const auto toPicture = [scale](int at) { return static_cast<int>(std::lround(at * scale)); };
@@ -64,6 +67,38 @@ ControlPicture PictureOfCell(const TStringGrid& grid, int col, int row) {
         picture.Pixels.insert(picture.Pixels.end(), from + left, from + right);
     }
     return picture;
+}
+
+/// Whether two colours differ by no more than a frame drawn faintly over one of them (the focus
+/// frame of the current cell, on Qt).
+bool Near(const Colour& a, const Colour& b) {
+    constexpr int Faint = 12;
+    return std::abs(a.Red - b.Red) <= Faint && std::abs(a.Green - b.Green) <= Faint &&
+           std::abs(a.Blue - b.Blue) <= Faint;
+}
+
+}  // namespace
+
+ControlPicture PictureOfCell(const TStringGrid& grid, int col, int row) {
+    return CellOf(ShownPictureOf(grid), grid, col, row);
+}
+
+std::vector<std::pair<int, int>> CellsDrawnSelected(const TStringGrid& grid) {
+    const ControlPicture whole = ShownPictureOf(grid);
+    const Colour selection = DesktopColoursNow().Selection;
+    std::vector<std::pair<int, int>> selected;
+    const int lastRow = std::min(grid.RowCount(), grid.TopRow() + grid.VisibleRowCount()) - 1;
+    for (int row = grid.TopRow(); row <= lastRow; ++row) {
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            // Between the focus frame at the cell's edge and the text, on the background.
+            const ControlPicture cell = CellOf(whole, grid, col, row);
+            const int x = static_cast<int>(std::lround(2 * cell.Scale));
+            if (x < cell.Width && Near(ColourAt(cell, x, cell.Height / 2), selection)) {
+                selected.emplace_back(col, row);
+            }
+        }
+    }
+    return selected;
 }
 
 std::ostream& operator<<(std::ostream& out, const Colour& colour) {

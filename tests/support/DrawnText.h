@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 class TControl;
@@ -52,6 +53,10 @@ struct Colour {
 };
 
 std::ostream& operator<<(std::ostream& out, const Colour& colour);
+
+/// The cells (col, row) of `grid`'s rows shown that are drawn selected, in the desktop's selection
+/// colour, row by row.
+std::vector<std::pair<int, int>> CellsDrawnSelected(const TStringGrid& grid);
 
 /// The colour drawn at (`x`, `y`), in the picture's own pixels.
 Colour ColourAt(const ControlPicture& picture, int x, int y);

@@ -2,6 +2,7 @@
 // keys that move its current cell.
 #include "vcl/StringGrid.h"
 
+#include "tests/support/DrawnText.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/UserActions.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -188,5 +190,83 @@ INSTANTIATE_TEST_SUITE_P(Drags, GridDragTest,
                                          DragCase{"OntoTheTitlesStaysOnTheLastRowReached", 2, 0, 2},
                                          DragCase{"WithinOneRow", 3, 3, 3}),
                          testcases::CaseName);
+
+/// The cells from (`fromCol`, `fromRow`) to (`toCol`, `toRow`), row by row.
+std::vector<std::pair<int, int>> Span(int fromCol, int fromRow, int toCol, int toRow) {
+    std::vector<std::pair<int, int>> cells;
+    for (int row = fromRow; row <= toRow; ++row) {
+        for (int col = fromCol; col <= toCol; ++col) {
+            cells.emplace_back(col, row);
+        }
+    }
+    return cells;
+}
+
+struct SelectionCase {
+    std::string name;
+    int fromCol;
+    int fromRow;
+    std::function<void(TForm&, TStringGrid&)> act;
+    std::vector<std::pair<int, int>> selected;
+};
+
+void Keys(TForm& form, std::initializer_list<Key> keys) {
+    for (const Key key : keys) {
+        Press(form, key);
+        ProcessEvents();
+    }
+}
+
+class GridSelectionTest : public FilledGridTest<SelectionCase> {};
+
+TEST_P(GridSelectionTest, DrawsTheCellsFromTheAnchorToTheCurrentOneSelected) {
+    const SelectionCase& c = GetParam();
+    grid.SetRow(c.fromRow);
+    grid.SetCol(c.fromCol);
+    ProcessEvents();
+    ASSERT_EQ(FocusedWindow(form), grid.Widget());
+    c.act(form, grid);
+    ProcessEvents();
+    EXPECT_EQ(CellsDrawnSelected(grid), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, GridSelectionTest,
+    testing::Values(
+        SelectionCase{"AnArrowSelectsTheCellItGoesTo", 1, 2,
+                      [](TForm& form, TStringGrid&) { Keys(form, {Key::Down}); }, Span(1, 3, 1, 3)},
+        SelectionCase{"ShiftDownTwiceSelectsThreeRows", 1, 2,
+                      [](TForm& form, TStringGrid&) {
+                          Keys(form, {Key::ShiftDown, Key::ShiftDown});
+                      },
+                      Span(1, 2, 1, 4)},
+        SelectionCase{"ShiftUpSelectsAbove", 1, 3,
+                      [](TForm& form, TStringGrid&) { Keys(form, {Key::ShiftUp}); },
+                      Span(1, 2, 1, 3)},
+        SelectionCase{"ShiftRightThenShiftDownSelectsABlock", 0, 2,
+                      [](TForm& form, TStringGrid&) {
+                          Keys(form, {Key::ShiftRight, Key::ShiftDown});
+                      },
+                      Span(0, 2, 1, 3)},
+        SelectionCase{"ShiftBackOverTheAnchorSelectsTheOtherSide", 1, 3,
+                      [](TForm& form, TStringGrid&) {
+                          Keys(form, {Key::ShiftDown, Key::ShiftUp, Key::ShiftUp});
+                      },
+                      Span(1, 2, 1, 3)},
+        SelectionCase{"AnArrowWithoutShiftEndsTheSelection", 1, 1,
+                      [](TForm& form, TStringGrid&) {
+                          Keys(form, {Key::ShiftDown, Key::ShiftDown, Key::Down});
+                      },
+                      Span(1, 4, 1, 4)},
+        SelectionCase{"ADragDownSelectsTheRowsCrossed", 1, 1,
+                      [](TForm&, TStringGrid& grid) { DragAcrossCells(grid, 1, 1, 1, 3); },
+                      Span(1, 1, 1, 3)},
+        SelectionCase{"ADragUpSelectsTheRowsCrossed", 1, 1,
+                      [](TForm&, TStringGrid& grid) { DragAcrossCells(grid, 1, 4, 1, 2); },
+                      Span(1, 2, 1, 4)},
+        SelectionCase{"ADragAcrossColumnsSelectsABlock", 1, 1,
+                      [](TForm&, TStringGrid& grid) { DragAcrossCells(grid, 0, 2, 2, 3); },
+                      Span(0, 2, 2, 3)}),
+    testcases::CaseName);
 
 }  // namespace
