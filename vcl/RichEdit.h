@@ -30,6 +30,11 @@ public:
     bool ReadOnly() const;
 
 private:
+    /// The backend's part: the box shows `lines`, from its top.
+    void ShowLines(const TStringList& lines);
+    /// The backend's part: adds bold to, or removes it from, `length` characters from `start`.
+    void FormatBold(int start, int length, bool bold);
+
     int selStart = 0;
     int selLength = 0;
 };

@@ -28,7 +28,7 @@ TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
         edit, {{QPalette::Base, QPalette::ToolTipBase}, {QPalette::Text, QPalette::ToolTipText}});
 }
 
-void TRichEdit::SetLines(const TStringList& lines) {
+void TRichEdit::ShowLines(const TStringList& lines) {
     QTextEdit* edit = TextEdit(*this);
     QStringList paragraphs;
     for (const Text& line : lines.Lines()) {
@@ -50,8 +50,6 @@ void TRichEdit::SetLines(const TStringList& lines) {
     edit->moveCursor(QTextCursor::Start);
     edit->verticalScrollBar()->setValue(0);
     edit->horizontalScrollBar()->setValue(0);
-    selStart = 0;
-    selLength = 0;
 }
 
 int TRichEdit::LineCount() const {
@@ -71,17 +69,10 @@ int TRichEdit::LineIndex(int index) const {
     return block.isValid() ? block.position() : -1;
 }
 
-void TRichEdit::SetSelStart(int start) {
-    selStart = start;
-}
-void TRichEdit::SetSelLength(int length) {
-    selLength = length;
-}
-
-void TRichEdit::SetSelectionBold(bool bold) {
+void TRichEdit::FormatBold(int start, int length, bool bold) {
     QTextCursor cursor(TextEdit(*this)->document());
-    cursor.setPosition(selStart);
-    cursor.setPosition(selStart + selLength, QTextCursor::KeepAnchor);
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     cursor.mergeCharFormat(format);

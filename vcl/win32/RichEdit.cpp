@@ -220,7 +220,7 @@ TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
     }
 }
 
-void TRichEdit::SetLines(const TStringList& lines) {
+void TRichEdit::ShowLines(const TStringList& lines) {
     std::wstring text;
     for (const Text& line : lines.Lines()) {
         if (&line != &lines.Lines().front()) {
@@ -233,8 +233,6 @@ void TRichEdit::SetLines(const TStringList& lines) {
     } else {
         SetWindowTextW(Widget(), text.c_str());
     }
-    selStart = 0;
-    selLength = 0;
 }
 
 int TRichEdit::LineCount() const {
@@ -266,20 +264,10 @@ int TRichEdit::LineIndex(int index) const {
                : -1;
 }
 
-void TRichEdit::SetSelStart(int start) {
-    selStart = start;
-}
-void TRichEdit::SetSelLength(int length) {
-    selLength = length;
-}
-
-void TRichEdit::SetSelectionBold(bool bold) {
-    if (selLength <= 0) {
-        return;
-    }
+void TRichEdit::FormatBold(int start, int length, bool bold) {
     MakeBox(*this);
     const ViewKept kept(Widget());
-    Select(Widget(), selStart, selLength);
+    Select(Widget(), start, length);
     CHARFORMAT2W format{};
     format.cbSize = sizeof format;
     format.dwMask = CFM_BOLD;
