@@ -33,7 +33,7 @@ void TApplication::Initialize() {
     // Message boxes and hints are windows of their own, which take the application's font, not
     // the forms': so that they read like the forms, the forms' font is the application's too.
     // It also spares start-up a font: Qt lays out a new text box in the default font first.
-    QApplication::setFont(FormFont());
+    QApplication::setFont(qtbackend::FormFont());
     QApplication::setWindowIcon(ProgramIcon());
     // The texts Qt makes itself (a text box's context menu: "Copier", "Tout sélectionner"...) in
     // French like the rest, whatever the desktop's language; Debian ships them apart from Qt.

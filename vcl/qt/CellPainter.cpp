@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QPainter>
 
+namespace qtbackend {
+
 namespace {
 
 /// More distinct texts than a grid shows mean they are being typed: start afresh.
@@ -147,3 +149,5 @@ const QStaticText& CellPainter::LaidOut(const QString& text, const QFont& font) 
     }
     return *found;
 }
+
+}  // namespace qtbackend

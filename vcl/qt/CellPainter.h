@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+namespace qtbackend {
+
 /// Draws a cell as a grid cell: its background (the button face in a fixed column), its text
 /// left-aligned and clipped at the cell's edge, the selection's colours, the focus frame, and its
 /// grid lines, all in the colours of the palette of the moment; a marked cell as
@@ -47,3 +49,5 @@ private:
     mutable QHash<QString, QStaticText> laidOut;
     mutable QFont laidOutFont;
 };
+
+}  // namespace qtbackend

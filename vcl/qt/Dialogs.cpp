@@ -16,7 +16,7 @@ void ShowBox(QMessageBox::Icon icon, const Text& caption, const Text& message) {
     // A message may quote what the user typed ("'<b>20' n'est pas ..."): never read as markup.
     box.setTextFormat(Qt::PlainText);
     // The forms' font, even when a platform theme gives the application a font of its own later.
-    box.setFont(FormFont());
+    box.setFont(qtbackend::FormFont());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }

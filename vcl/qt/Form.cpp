@@ -129,7 +129,7 @@ QAccessibleInterface* AccessibleFormFactory(const QString& /*className*/, QObjec
 TForm::TForm(int width, int height, const Text& caption) : widget(new FormWidget(*this)) {
     // Installing it again is nothing; it must come before the caption makes the interface.
     QAccessible::installFactory(AccessibleFormFactory);
-    widget->setFont(FormFont());
+    widget->setFont(qtbackend::FormFont());
     // The button face colour as background, from the palette so that dark themes stay readable.
     KeepRoleColours(widget, {{QPalette::Window, QPalette::Button}});
     widget->setAutoFillBackground(true);

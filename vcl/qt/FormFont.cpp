@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace qtbackend {
+
 const QFont& FormFont() {
     static const QFont font = [] {
         const QStringList wanted = {QStringLiteral("MS Sans Serif"),
@@ -26,3 +28,5 @@ const QFont& FormFont() {
     }();
     return font;
 }
+
+}  // namespace qtbackend

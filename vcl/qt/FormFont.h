@@ -3,5 +3,9 @@
 
 #include <QFont>
 
+namespace qtbackend {
+
 /// "MS Sans Serif", 11 pixels, as the closest sans serif installed (metric-compatible first).
 const QFont& FormFont();
+
+}  // namespace qtbackend

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+using qtbackend::CellPainter;
 using qtbackend::GridCells;
 using qtbackend::GridView;
 

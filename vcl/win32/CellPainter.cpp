@@ -4,6 +4,8 @@
 #include "vcl/MarkedCell.h"
 #include "vcl/win32/Dpi.h"
 
+namespace win32backend {
+
 RECT CellPainter::Inside(const RECT& cell) {
     return {cell.left, cell.top, cell.right - GridLine, cell.bottom - GridLine};
 }
@@ -63,3 +65,5 @@ void CellPainter::Paint(HDC dc, const RECT& cell, std::wstring_view text, const 
     FillRect(dc, &right, line);
     FillRect(dc, &bottom, line);
 }
+
+}  // namespace win32backend

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace win32backend {
+
 /// What a cell is and how it stands.
 struct CellLook {
     bool title = false;       ///< in the fixed title row, drawn as a raised button
@@ -33,3 +35,5 @@ public:
     static COLORREF MarkTint();
     static void Paint(HDC dc, const RECT& cell, std::wstring_view text, const CellLook& look);
 };
+
+}  // namespace win32backend

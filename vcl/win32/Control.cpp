@@ -30,7 +30,7 @@ TControl::TControl(HWND widget, int left, int top, int width, int height) : widg
         SetWindowPos(widget, nullptr, Scaled(left), Scaled(top), Scaled(width), Scaled(height),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+    SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(win32backend::FormFont()), FALSE);
     SendFramesToBack(GetParent(widget));
 }
 
@@ -75,7 +75,8 @@ void TControl::SetVisible(bool newVisible) {
 }
 
 void TControl::SetFont(bool bold, int pixelHeight) {
-    SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(bold, pixelHeight)), TRUE);
+    SendMessageW(widget, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(win32backend::FormFont(bold, pixelHeight)), TRUE);
 }
 
 void TControl::SetTabStop(bool tabStop) {

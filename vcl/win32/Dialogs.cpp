@@ -18,7 +18,7 @@ constexpr int BoxTextId = 0xFFFF;
 /// Gives a message box's controls the forms' font, so that it reads like the windows, and makes
 /// room for its text in that font. The box has laid itself out in the system's message font.
 void TakeFormFont(HWND box) {
-    const HFONT font = FormFont();
+    const HFONT font = win32backend::FormFont();
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -66,7 +66,7 @@ LRESULT CALLBACK OnActivation(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const auto box = reinterpret_cast<HWND>(wParam);
         if (IsMessageBox(box) && SendMessageW(MessageBoxText(box), WM_GETFONT, 0, 0) !=
-                                     reinterpret_cast<LRESULT>(FormFont())) {
+                                     reinterpret_cast<LRESULT>(win32backend::FormFont())) {
             TakeFormFont(box);
         }
     }

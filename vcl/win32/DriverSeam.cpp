@@ -64,7 +64,7 @@ Text ProgramText(std::u16string_view units) {
 std::string DrawnFontName(NativeWindow window) {
     auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
     if (font == nullptr) {
-        font = FormFont();
+        font = win32backend::FormFont();
     }
     LOGFONTW face{};
     GetObjectW(font, sizeof face, &face);

@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+namespace win32backend {
+
 namespace {
 
 // The stated face, then scalable faces of its kind: "MS Sans Serif" is a bitmap face of a few
@@ -62,3 +64,5 @@ HFONT FormFont(bool bold, int pixelHeight) {
     }
     return font;
 }
+
+}  // namespace win32backend

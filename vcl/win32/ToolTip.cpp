@@ -63,7 +63,7 @@ HWND CreateToolTipWindow(HWND owner) {
                                      WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                                      GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
+    SendMessageW(tip, WM_SETFONT, reinterpret_cast<WPARAM>(win32backend::FormFont()), FALSE);
     return tip;
 }
 
