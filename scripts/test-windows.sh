@@ -16,9 +16,9 @@ cmake --build --preset windows
 trap wine_stop EXIT
 wine_start
 ctest --preset windows
-# The windows' text at 125, 150, 200 and 250 %: wine reads the scale from the
-# registry as each program starts, so it is set between runs of the test that measures the text,
-# never while ctest runs its tests side by side.
+# The windows' text at 125, 150, 200 and 250 %, and the controls' places at 150 and 200 %: wine
+# reads the scale from the registry as each program starts, so it is set between runs of these
+# tests, never while ctest runs its tests side by side.
 scale_dpi() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
 }
@@ -27,6 +27,13 @@ for dpi in 120 144 192 240; do
     scale_dpi "$dpi"
     wine build-windows/tests/shell/shell_tests.exe --gtest_brief=1 \
         --gtest_filter='Texts/ScaledTextTest.*'
+    # Each control where its form puts it, at 150 and 200 %; the test checks that the program
+    # reads the scale given.
+    if ((dpi == 144 || dpi == 192)); then
+        echo "- the controls' places at $((dpi * 100 / 96)) %"
+        VERBES_SCREEN_SCALE=$((dpi * 100 / 96)) wine build-windows/tests/vcl/control_place_tests.exe \
+            --gtest_brief=1
+    fi
 done
 scale_dpi 96
 # The program in real windows, in the same wine.

@@ -1,5 +1,6 @@
 // A control stands where its form tells it to, read back from the window system in the form's
 // logical pixels, whatever the screen's scale: ctest runs these at each scale the backend allows.
+#include "tests/support/DrawnText.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/NamedCases.h"
 #include "tests/support/WhatIsShown.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -87,6 +90,20 @@ TEST(FormPlaceTest, TheClientAreaIsTheStatedSizeLessTheFrame) {
     const ScreenRect client = ClientRect(form);
     EXPECT_EQ(client.Width, 413 - TForm::FrameWidth);
     EXPECT_EQ(client.Height, 167 - TForm::FrameHeight);
+}
+
+/// The run names the scale it gives the screen, in percent, in VERBES_SCREEN_SCALE: the places
+/// above hold at any scale, so they would pass as well at one the window system never took.
+TEST(ScreenScaleTest, IsTheOneTheRunGivesTheScreen) {
+    const char* given = std::getenv("VERBES_SCREEN_SCALE");
+    if (given == nullptr) {
+        GTEST_SKIP() << "the run names no scale";
+    }
+    TForm form{200, 100, "Places"};
+    TButton button{form, 8, 8, 80, 24, "OK"};
+    form.Show();
+    ProcessEvents();
+    EXPECT_EQ(std::lround(PictureOf(button).Scale * 100), std::atol(given));
 }
 
 }  // namespace
