@@ -5,6 +5,10 @@
 
 namespace formrules {
 
+bool IsTabStop(const TabStopLook& look) {
+    return look.usable && (look.marked || look.radioButton);
+}
+
 std::optional<std::size_t> NextTabStop(std::size_t count, std::optional<std::size_t> from,
                                        bool forward,
                                        const std::function<bool(std::size_t)>& stops) {

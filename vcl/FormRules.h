@@ -49,6 +49,19 @@ std::vector<Window> FlattenTabOrder(std::initializer_list<const Control*> contro
     return order;
 }
 
+/// What a backend sees of a window of a tab order.
+struct TabStopLook {
+    bool marked = false;  ///< the window system counts it a tab stop
+    bool radioButton = false;
+    bool usable = false;  ///< enabled, and shown within its form
+};
+
+/// Whether Tab stops at a window: a usable one that is marked a tab stop, or any usable radio
+/// button. The window systems leave the mark on one button of a group alone (Windows on the
+/// checked one, Qt on the one last focused) and walk into the group only there; Tab here visits
+/// each radio button, as the forms' tab orders list them.
+bool IsTabStop(const TabStopLook& look);
+
 /// The next place of a tab order of `count` places after `from`, going `forward` or back and
 /// wrapping round, that `stops` takes; `from` itself is tried last. From none of the order,
 /// forward starts at the first place, backward at the last.

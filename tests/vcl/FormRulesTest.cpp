@@ -107,6 +107,30 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"EmptyOrder", {}, std::nullopt, Forward, std::nullopt}),
     testcases::CaseName);
 
+struct TabStopCase {
+    std::string name;
+    formrules::TabStopLook look;
+    bool stops;
+};
+
+class TabStopTest : public testing::TestWithParam<TabStopCase> {};
+
+TEST_P(TabStopTest, TakesUsableMarkedWindowsAndEveryRadioButton) {
+    EXPECT_EQ(formrules::IsTabStop(GetParam().look), GetParam().stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TabStopTest,
+    testing::Values(
+        TabStopCase{"AMarkedWindow", {.marked = true, .usable = true}, true},
+        TabStopCase{"AnUnmarkedWindow", {.usable = true}, false},
+        TabStopCase{"AMarkedWindowDisabledOrHidden", {.marked = true}, false},
+        TabStopCase{"ARadioButtonTheSystemUnmarked", {.radioButton = true, .usable = true}, true},
+        TabStopCase{
+            "AMarkedRadioButton", {.marked = true, .radioButton = true, .usable = true}, true},
+        TabStopCase{"ARadioButtonDisabledOrHidden", {.marked = true, .radioButton = true}, false}),
+    testcases::CaseName);
+
 TEST(FirstTabStopTest, IsTheFirstPlaceThatTakesTheFocus) {
     const std::vector<bool> stops = {false, false, true, true};
     EXPECT_EQ(formrules::FirstTabStop(stops.size(), [&](std::size_t i) { return stops[i]; }), 2U);

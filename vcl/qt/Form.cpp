@@ -16,9 +16,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 namespace qtbackend {
 
@@ -76,6 +80,21 @@ protected:
         }
     }
 
+    // Tab walks the form's tab order as the rule says: Qt's own walk passes over the radio
+    // buttons of a group but the one last focused, since it takes their Tab focus away.
+    bool focusNextPrevChild(bool next) override {
+        const std::vector<QWidget*>& order = form.tabOrder;
+        if (order.empty()) {
+            return QWidget::focusNextPrevChild(next);
+        }
+        const auto to = formrules::NextTabStop(order.size(), TabIndex(focusWidget()), next,
+                                               [&](std::size_t i) { return IsTabStop(order[i]); });
+        if (to) {
+            order[*to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+
     void hideEvent(QHideEvent* event) override {
         QWidget::hideEvent(event);
         if (onHidden) {
@@ -83,7 +102,26 @@ protected:
         }
     }
 
+public:
+    bool IsTabStop(const QWidget* control) const {
+        return formrules::IsTabStop(
+            {.marked = (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus,
+             .radioButton = qobject_cast<const QRadioButton*>(control) != nullptr,
+             .usable = control->isEnabled() && control->isVisibleTo(this)});
+    }
+
 private:
+    /// The place of the tab order that `inside` is, or stands within (a grid's cell editor).
+    std::optional<std::size_t> TabIndex(const QWidget* inside) const {
+        const std::vector<QWidget*>& order = form.tabOrder;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (inside != nullptr && (order[i] == inside || order[i]->isAncestorOf(inside))) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+
     static bool Usable(const QPushButton* button) {
         return button != nullptr && button->isVisible() && button->isEnabled();
     }
@@ -178,11 +216,8 @@ void TForm::FocusFirstTabStop() {
     if (widget->isVisible()) {
         return;
     }
-    const auto first = formrules::FirstTabStop(tabOrder.size(), [this](std::size_t i) {
-        const QWidget* control = tabOrder[i];
-        return (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && control->isEnabled() &&
-               control->isVisibleTo(widget);
-    });
+    const auto first = formrules::FirstTabStop(
+        tabOrder.size(), [this](std::size_t i) { return widget->IsTabStop(tabOrder[i]); });
     if (first) {
         tabOrder[*first]->setFocus(Qt::ActiveWindowFocusReason);
     }

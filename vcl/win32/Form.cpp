@@ -263,23 +263,19 @@ void FormWidget::Hide() {
 }
 
 bool FormWidget::IsTabStop(HWND control) const {
-    if (control == nullptr || !IsWindowEnabled(control)) {
-        return false;
-    }
-    // Windows keeps WS_TABSTOP on the checked radio button of a group alone, for the dialog
-    // manager; Tab here visits each radio button, as the forms' tab orders list them.
-    if ((GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) == 0 && !IsRadioButton(control)) {
+    if (control == nullptr) {
         return false;
     }
     // Shown within the form, whether the form itself shows yet or not.
     HWND shown = control;
-    while (shown != nullptr && shown != window) {
-        if ((GetWindowLongPtrW(shown, GWL_STYLE) & WS_VISIBLE) == 0) {
-            return false;
-        }
+    while (shown != nullptr && shown != window &&
+           (GetWindowLongPtrW(shown, GWL_STYLE) & WS_VISIBLE) != 0) {
         shown = GetParent(shown);
     }
-    return shown == window;
+    return formrules::IsTabStop(
+        {.marked = (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) != 0,
+         .radioButton = IsRadioButton(control),
+         .usable = IsWindowEnabled(control) != FALSE && shown == window});
 }
 
 HWND FormWidget::FirstTabStop() const {
