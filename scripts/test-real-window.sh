@@ -252,11 +252,16 @@ press_heard Tab
 expect_said "QUIZZ"
 press_heard Return
 expect_said "Paramètres du Quizz" "OK"
-# Tab visits each level, checked or not, as the dialog's tab order lists them.
-press_heard Tab Tab Tab Tab Tab
+# Tab visits each level, checked or not, as the dialog's tab order lists them. One Tab at a time:
+# Orca does not speak a control passed with a quick Tab Tab.
+for control in ANNULER "Niveau 1" "Niveau 2" "Niveau 3"; do
+    press_heard Tab
+    expect_said "$control"
+done
+press_heard Tab
 # Whole after the name, and once: a box whose caret stands at the end was once heard without its
 # last character ("2 selected"), after its selection had been heard.
-expect_said "Niveau 2" "Niveau 3" "Questions" "20"
+expect_said "Questions" "20"
 expect_not_said "2 s"
 expect_said_once "20"
 type_text 3
