@@ -66,7 +66,7 @@ FormWidget::FormWidget(TForm& owner, int width, int height, const Text& caption)
     SetAttribute("data-vcl-form", std::to_string(Id()));
     // The close box is the mouse's, as on the desktop: the keyboard has the form's own keys.
     closeBox.SetAttribute("tabindex", "-1");
-    closeBox.SetAttribute("aria-label", "Fermer");
+    closeBox.SetAttribute("aria-label", "Fermer la fenêtre");
     closeBox.SetAttribute("type", "button");
     closeBox.OnEvent = [this](const PageEvent& event) {
         if (event.type != "click") {
@@ -245,6 +245,12 @@ void FormWidget::Activate() {
     }
 }
 
+void FormWidget::TellShowing() {
+    for (const auto& element : owned) {
+        element->FormShowing();
+    }
+}
+
 void FormWidget::Raise() {
     val::module_property("vclRaise")(node);
 }
@@ -332,6 +338,9 @@ void TForm::FocusFirstTabStop() {
 
 void TForm::Show() {
     const bool opening = !widget->Shown();
+    if (opening) {
+        widget->TellShowing();
+    }
     PlaceCentred();
     widget->SetShown(true);
     widget->Raise();

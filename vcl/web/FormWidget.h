@@ -54,6 +54,8 @@ public:
     void Activate();
     /// The shown form in front of the others that is not inert, if any.
     static FormWidget* FrontForm();
+    /// Tells each of its elements that the form opens.
+    void TellShowing();
 
     TForm& form;
     int statedWidth;
