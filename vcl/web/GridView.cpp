@@ -8,7 +8,6 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 using emscripten::val;
@@ -555,11 +554,8 @@ bool GridView::Handle(const PageEvent& event) {
         return true;
     }
     if (event.type == "wheel") {
-        // A notch is 120 as the window systems count it; the page gives pixels (100 a notch in
-        // Chromium), lines (3 a notch) or pages.
-        const double perUnit = event.deltaMode == 1 ? 40.0 : event.deltaMode == 2 ? 120.0 : 1.2;
         if (OnWheel) {
-            OnWheel(-static_cast<int>(std::lround(event.deltaY * perUnit)));
+            OnWheel(gridrules::WheelDeltaOfPage(event.deltaY, event.deltaMode));
         }
         return true;
     }
