@@ -88,6 +88,10 @@ private:
     Element* parent;
 };
 
+/// How wide `text` is, in CSS pixels, on one line in `element`'s font; measured apart from the
+/// page's layout, so that an element of a form not shown yet is measured as it will show.
+int TextWidth(const Element& element, const Text& text);
+
 /// The UTF-8 text of a JavaScript string.
 Text TextOf(const emscripten::val& string);
 
