@@ -111,8 +111,11 @@ bool Element::ShownInForm() const {
     return true;
 }
 
+// The forms stand in view already: the page is not scrolled, nor laid out again, to show them.
 void Element::Focus() {
-    node.call<void>("focus");
+    val options = val::object();
+    options.set("preventScroll", true);
+    node.call<void>("focus", options);
 }
 
 bool Element::HasFocus() const {

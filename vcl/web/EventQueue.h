@@ -20,5 +20,7 @@ bool ProgramEndRequested();
 
 /// Runs `task` from the loop after `milliseconds`, as an event of its own.
 void RunLater(int milliseconds, std::function<void()> task);
+/// Runs `task` from the loop once the page has drawn what it shows now.
+void RunAfterNextFrame(std::function<void()> task);
 
 }  // namespace webbackend

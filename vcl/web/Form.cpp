@@ -245,9 +245,19 @@ void FormWidget::Activate() {
     }
 }
 
-void FormWidget::TellShowing() {
+void FormWidget::PrepareElements() {
     for (const auto& element : owned) {
-        element->FormShowing();
+        element->Prepare();
+    }
+}
+
+void FormWidget::PrepareAll() {
+    const val forms =
+        val::global("document").call<val>("querySelectorAll", std::string(".vcl-form"));
+    for (int i = 0; i < forms["length"].as<int>(); ++i) {
+        if (FormWidget* form = Of(Element::Around(forms[i]))) {
+            form->PrepareElements();
+        }
     }
 }
 
@@ -339,7 +349,7 @@ void TForm::FocusFirstTabStop() {
 void TForm::Show() {
     const bool opening = !widget->Shown();
     if (opening) {
-        widget->TellShowing();
+        widget->PrepareElements();
     }
     PlaceCentred();
     widget->SetShown(true);

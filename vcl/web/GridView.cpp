@@ -113,7 +113,7 @@ void AppendEscaped(std::string& html, const Text& text) {
 
 }  // namespace
 
-void GridView::FormShowing() {
+void GridView::Prepare() {
     if (made) {
         return;
     }
@@ -145,8 +145,8 @@ void GridView::MakeRows(int fromRow) {
             html += "\" role=\"";
             html += isTitle ? "columnheader" : col < options.FixedCols ? "rowheader" : "gridcell";
             html += "\" id=\"" + CellId(col, row) + "\" data-col=\"" + std::to_string(col) +
-                    "\" data-row=\"" + std::to_string(row) + "\" style=\"width:var(--vcl-col-" +
-                    std::to_string(col) + ")\">";
+                    "\" data-row=\"" + std::to_string(row) + "\" style=\"left:var(--vcl-left-" +
+                    std::to_string(col) + ");width:var(--vcl-col-" + std::to_string(col) + ")\">";
             if (Editor(col, row) == nullptr) {
                 AppendEscaped(html, cells.Cell(col, row));
             }
@@ -174,6 +174,7 @@ void GridView::PlaceEditors(int fromRow) {
 void GridView::LayOut() {
     int width = 0;
     for (int col = 0; col < options.ColCount; ++col) {
+        SetStyle(("--vcl-left-" + std::to_string(col)).c_str(), Pixels(layout.ColumnLeft(col)));
         SetStyle(("--vcl-col-" + std::to_string(col)).c_str(), Pixels(layout.ColWidth(col)));
         width += layout.ColWidth(col) + GridLine;
     }

@@ -44,7 +44,7 @@ public:
     /// A grid with editors takes the focus into its current cell's.
     void Focus() override;
     /// Makes the cells' elements, which a grid of a form never shown does without.
-    void FormShowing() override;
+    void Prepare() override;
     void SetHint(const Text& hint, bool showHint);
 
     /// Where a cell stands in the grid's element, shown or scrolled out of view.
