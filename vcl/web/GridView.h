@@ -65,6 +65,8 @@ private:
     void MoveTo(gridrules::CellPlace cell, bool extend);
     void Search(char16_t typed, double time);
     void ScrollTo(int top);
+    /// Scrolls as little as shows `row` whole.
+    void ScrollIntoView(int row);
     /// Shows the current cell and the selection, changing only the cells whose look changes.
     void ShowCurrent();
     void ShowToolTip(int col, int row);
