@@ -118,10 +118,6 @@ void Element::Focus() {
     node.call<void>("focus", options);
 }
 
-bool Element::HasFocus() const {
-    return Document()["activeElement"] == node;
-}
-
 int TextWidth(const Element& element, const Text& text) {
     static val context = [] {
         val canvas = Document().call<val>("createElement", std::string("canvas"));

@@ -68,7 +68,6 @@ public:
     /// until then: told as its form opens, before the focus is chosen, or earlier, once the page
     /// has drawn the main form and waits.
     virtual void Prepare() {}
-    bool HasFocus() const;
 
     emscripten::val node;
     /// What the element does with one of its own events; false hands it on to the element above.

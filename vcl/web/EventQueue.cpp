@@ -117,10 +117,6 @@ void RequestProgramEnd() {
     Queue().call<void>("push", val::object());  // a "wake", for no element
 }
 
-bool ProgramEndRequested() {
-    return endRequested;
-}
-
 void RunLater(int milliseconds, std::function<void()> task) {
     const int taskId = nextTaskId++;
     laterTasks.emplace(taskId, std::move(task));
