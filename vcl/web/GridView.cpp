@@ -446,7 +446,9 @@ int GridView::VisibleRowCount() const {
 
 void GridView::ScrollTo(int newTop) {
     top = std::clamp(newTop, 0, layout.LastTop(cells.RowCount(), VisibleRowCount()));
-    bodyRows.node.set("scrollTop", top * layout.RowPitch());
+    if (made) {
+        bodyRows.node.set("scrollTop", top * layout.RowPitch());
+    }
 }
 
 gridrules::CellBounds GridView::CellRect(int col, int row) const {
