@@ -113,7 +113,13 @@ FormWidget* Element::Form() const {
 }
 
 void Element::Place(int left, int top, int width, int height) {
+    placed = {left, top, width, height};
     PlaceNode(node.as_handle(), left, top, width, height);
+}
+
+void Element::SetWidth(int width) {
+    placed.width = width;
+    SetStyle("width", std::to_string(width) + "px");
 }
 
 void Element::SetText(const Text& text) {

@@ -63,8 +63,7 @@ GridView::GridView(Element* parent, const TGridOptions& gridOptions)
 }
 
 int GridView::ClientHeight() const {
-    const Text height = TextOf(node["style"]["height"]);
-    return (height.empty() ? 0 : std::stoi(height)) - 2 * FrameWidth;
+    return Placed().height - 2 * FrameWidth;
 }
 
 std::string GridView::CellId(int col, int row) const {
