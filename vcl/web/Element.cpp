@@ -159,11 +159,9 @@ bool Element::ShownInForm() const {
     return true;
 }
 
-// The forms stand in view already: the page is not scrolled, nor laid out again, to show them.
+// The page scrolls to the control that takes the focus, as a zoomed or small screen needs.
 void Element::Focus() {
-    val options = val::object();
-    options.set("preventScroll", true);
-    node.call<void>("focus", options);
+    node.call<void>("focus");
 }
 
 int TextWidth(const Element& element, const Text& text) {
