@@ -1,0 +1,189 @@
+// A page element made by the backend: its node, and the registry that finds it from an event.
+#include "vcl/web/Element.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+using emscripten::val;
+
+namespace webbackend {
+
+namespace {
+
+std::unordered_map<int, Element*>& Registry() {
+    static std::unordered_map<int, Element*> elements;
+    return elements;
+}
+
+int nextId = 1;
+
+val Document() {
+    return val::global("document");
+}
+
+// The page's calls that every element makes, each in one step: the program's start-up makes and
+// places a hundred elements, and a call through embind costs several steps.
+// clang-format off
+EM_JS(emscripten::EM_VAL, MakeNode,
+      (const char* tag, const char* cssClass, int id, emscripten::EM_VAL parent), {
+    var node = document.createElement(UTF8ToString(tag));
+    node.className = UTF8ToString(cssClass);
+    node.setAttribute("data-vcl-id", id);
+    (parent ? Emval.toValue(parent) : document.getElementById("desktop")).appendChild(node);
+    return Emval.toHandle(node);
+});
+
+EM_JS(void, PlaceNode, (emscripten::EM_VAL node, int left, int top, int width, int height), {
+    var style = Emval.toValue(node).style;
+    style.left = left + "px";
+    style.top = top + "px";
+    style.width = width + "px";
+    style.height = height + "px";
+});
+
+EM_JS(void, SetNodeAttribute, (emscripten::EM_VAL node, const char* name, const char* value), {
+    Emval.toValue(node).setAttribute(UTF8ToString(name), UTF8ToString(value));
+});
+
+EM_JS(void, RemoveNodeAttribute, (emscripten::EM_VAL node, const char* name), {
+    Emval.toValue(node).removeAttribute(UTF8ToString(name));
+});
+
+EM_JS(void, SetNodeText, (emscripten::EM_VAL node, const char* text), {
+    Emval.toValue(node).textContent = UTF8ToString(text);
+});
+
+EM_JS(void, SetNodeHidden, (emscripten::EM_VAL node, bool hidden), {
+    Emval.toValue(node).hidden = hidden;
+});
+
+EM_JS(bool, NodeHidden, (emscripten::EM_VAL node), {
+    return Emval.toValue(node).hidden;
+});
+
+EM_JS(void, SetNodeStyle, (emscripten::EM_VAL node, const char* property, const char* value), {
+    Emval.toValue(node).style.setProperty(UTF8ToString(property), UTF8ToString(value));
+});
+// clang-format on
+
+}  // namespace
+
+// The node is made first (the members' order), marked with the id the element then takes.
+Element::Element(const char* tag, Element* parentElement, const char* cssClass)
+    : node(val::take_ownership(
+          MakeNode(tag, cssClass, nextId,
+                   parentElement != nullptr ? parentElement->node.as_handle() : nullptr))),
+      id(nextId++),
+      parent(parentElement) {
+    Registry()[id] = this;
+}
+
+Element::~Element() {
+    Registry().erase(id);
+    node.call<void>("remove");
+}
+
+Element* Element::Of(int elementId) {
+    const auto found = Registry().find(elementId);
+    return found != Registry().end() ? found->second : nullptr;
+}
+
+Element* Element::Around(const val& domNode) {
+    if (domNode.isNull() || domNode.isUndefined() ||
+        domNode["closest"].typeOf().as<std::string>() != "function") {
+        return nullptr;
+    }
+    const val marked = domNode.call<val>("closest", std::string("[data-vcl-id]"));
+    if (marked.isNull()) {
+        return nullptr;
+    }
+    return Of(
+        std::stoi(marked.call<val>("getAttribute", std::string("data-vcl-id")).as<std::string>()));
+}
+
+FormWidget* Element::Form() const {
+    const Element* element = this;
+    while (element->parent != nullptr) {
+        element = element->parent;
+    }
+    return element->ownForm;
+}
+
+void Element::Place(int left, int top, int width, int height) {
+    placed = {left, top, width, height};
+    PlaceNode(node.as_handle(), left, top, width, height);
+}
+
+void Element::SetWidth(int width) {
+    placed.width = width;
+    SetStyle("width", std::to_string(width) + "px");
+}
+
+void Element::SetText(const Text& text) {
+    SetNodeText(node.as_handle(), text.c_str());
+}
+
+Text Element::GetText() const {
+    return TextOf(node["textContent"]);
+}
+
+void Element::SetAttribute(const char* name, const Text& value) {
+    SetNodeAttribute(node.as_handle(), name, value.c_str());
+}
+
+void Element::RemoveAttribute(const char* name) {
+    RemoveNodeAttribute(node.as_handle(), name);
+}
+
+void Element::SetStyle(const char* property, const std::string& value) {
+    SetNodeStyle(node.as_handle(), property, value.c_str());
+}
+
+void Element::SetShown(bool shown) {
+    SetNodeHidden(node.as_handle(), !shown);
+}
+
+bool Element::Shown() const {
+    return !NodeHidden(node.as_handle());
+}
+
+bool Element::ShownInForm() const {
+    for (const Element* element = this; element->parent != nullptr; element = element->parent) {
+        if (!element->Shown()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The page scrolls to the control that takes the focus, as a zoomed or small screen needs.
+void Element::Focus() {
+    node.call<void>("focus");
+}
+
+int TextWidth(const Element& element, const Text& text) {
+    static val context = [] {
+        val canvas = Document().call<val>("createElement", std::string("canvas"));
+        return canvas.call<val>("getContext", std::string("2d"));
+    }();
+    // The forms' font, from the page's style sheet, read once.
+    static const std::pair<std::string, std::string> formFont = [] {
+        const val style = val::global("getComputedStyle")(Document()["body"]);
+        return std::pair(style["fontSize"].as<std::string>(),
+                         style["fontFamily"].as<std::string>());
+    }();
+    const std::string size =
+        element.fontPixels > 0 ? std::to_string(element.fontPixels) + "px" : formFont.first;
+    context.set("font", (element.boldFont ? "bold " : "") + size + " " + formFont.second);
+    const double width = context.call<val>("measureText", text)["width"].as<double>();
+    return static_cast<int>(std::ceil(width));
+}
+
+Text TextOf(const val& string) {
+    return string.isString() ? string.as<std::string>() : Text();
+}
+
+}  // namespace webbackend
