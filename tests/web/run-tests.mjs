@@ -1,0 +1,198 @@
+// Runs one GoogleTest executable of the browser build in headless Chromium, as ctest runs the
+// others: serves its folder on 127.0.0.1, opens its page, relays what the tests print, gives the
+// page the user's input it asks for through the browser's own input events, and exits with the
+// tests' status; a crash of the page, or a page that has not finished within the deadline, fails.
+//
+//   node run-tests.mjs [--deadline=SECONDS] path/to/tests.js [GoogleTest arguments...]
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { basename, dirname, extname, join, normalize, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { chromium } from "playwright-core";
+
+const here = dirname(fileURLToPath(import.meta.url));
+
+function usage(message) {
+    console.error(`run-tests.mjs: ${message}`);
+    console.error("usage: node run-tests.mjs [--deadline=SECONDS] path/to/tests.js [GoogleTest arguments...]");
+    process.exit(2);
+}
+
+let deadlineSeconds = 600;
+const argv = process.argv.slice(2);
+while (argv.length > 0 && argv[0].startsWith("--deadline=")) {
+    deadlineSeconds = Number(argv.shift().slice("--deadline=".length));
+    if (!(deadlineSeconds > 0)) {
+        usage("the deadline is a number of seconds");
+    }
+}
+if (argv.length === 0 || extname(argv[0]) !== ".js") {
+    usage("name the tests' .js file");
+}
+const script = resolve(argv.shift());
+const testArguments = argv;
+
+/// Debian's Chromium, or the one VERBES_CHROMIUM names; never one downloaded.
+function findChromium() {
+    if (process.env.VERBES_CHROMIUM) {
+        return process.env.VERBES_CHROMIUM;
+    }
+    for (const name of ["chromium", "chromium-browser"]) {
+        const found = spawnSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" });
+        if (found.status === 0) {
+            return found.stdout.trim();
+        }
+    }
+    usage("no chromium on PATH (scripts/install-dependencies.sh --web installs it)");
+}
+
+const contentTypes = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".mjs": "text/javascript; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".css": "text/css; charset=utf-8",
+    ".woff2": "font/woff2",
+    ".ttf": "font/ttf",
+    ".json": "application/json",
+};
+
+/// Serves `root` and, at /__tests__.html, the page that starts the tests' script.
+function serve(root) {
+    const page = readFileSync(join(here, "test-page.html"));
+    const server = createServer((request, response) => {
+        const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+        if (path === "/__tests__.html") {
+            response.writeHead(200, { "Content-Type": contentTypes[".html"], "Cache-Control": "no-store" });
+            response.end(page);
+            return;
+        }
+        const file = normalize(join(root, path));
+        if (!file.startsWith(root + sep)) {
+            response.writeHead(403).end();
+            return;
+        }
+        try {
+            const body = readFileSync(file);
+            response.writeHead(200, {
+                "Content-Type": contentTypes[extname(file)] ?? "application/octet-stream",
+                "Cache-Control": "no-store",
+            });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    return new Promise((started) => server.listen(0, "127.0.0.1", () => started(server)));
+}
+
+/// Carries out the user's input the page asks for, one step after the other, each through
+/// Chromium's own input events.
+async function giveInput(page, steps) {
+    for (const step of steps) {
+        switch (step.do) {
+            case "move":
+                await page.mouse.move(step.x, step.y, { steps: step.steps ?? 1 });
+                break;
+            case "down":
+                await page.mouse.down({ clickCount: step.clickCount ?? 1 });
+                break;
+            case "up":
+                await page.mouse.up({ clickCount: step.clickCount ?? 1 });
+                break;
+            case "wheel":
+                await page.mouse.wheel(0, step.deltaY);
+                break;
+            case "press":
+                await page.keyboard.press(step.key);
+                break;
+            case "type":
+                await page.keyboard.type(step.text);
+                break;
+            case "clipboard":
+                await page.evaluate((text) => navigator.clipboard.writeText(text), step.text);
+                break;
+            default:
+                throw new Error(`no such input step: ${JSON.stringify(step)}`);
+        }
+    }
+}
+
+const root = dirname(script);
+const server = await serve(root);
+// A new, empty profile of its own, which playwright makes and removes.
+const browser = await chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: [
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--no-first-run",
+        "--disable-gpu",
+        "--disable-quic",
+    ],
+});
+
+let status = 1;
+try {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+    const { port } = server.address();
+    const origin = `http://127.0.0.1:${port}`;
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
+    const page = await context.newPage();
+
+    // What the tests were doing last, for a page that stops answering.
+    let lastTest = "starting the page";
+    let lastInput = null;
+    let finish;
+    const finished = new Promise((resolveFinish) => {
+        finish = resolveFinish;
+    });
+
+    page.on("console", (message) => {
+        const text = message.text();
+        if (text.startsWith("[ RUN      ] ")) {
+            lastTest = text.slice("[ RUN      ] ".length);
+            lastInput = null;
+        }
+        (message.type() === "error" || message.type() === "warning" ? process.stderr : process.stdout)
+            .write(`${text}\n`);
+    });
+    page.on("pageerror", (error) => finish({ crash: `the page threw: ${error.stack ?? error}` }));
+    page.on("crash", () => finish({ crash: "the page crashed" }));
+    await page.exposeFunction("verbesTestsDone", (code) => finish({ code }));
+    await page.exposeFunction("verbesTestsAborted", (what) => finish({ crash: `the tests aborted: ${what}` }));
+    await page.exposeFunction("verbesUserInput", async (steps) => {
+        lastInput = steps;
+        await giveInput(page, steps);
+        lastInput = null;
+    });
+
+    const query = new URLSearchParams({ script: basename(script) });
+    for (const argument of testArguments) {
+        query.append("arg", argument);
+    }
+    await page.goto(`${origin}/__tests__.html?${query}`);
+
+    let timer;
+    const deadline = new Promise((expire) => {
+        timer = setTimeout(() => expire({ deadline: true }), deadlineSeconds * 1000);
+    });
+    const outcome = await Promise.race([finished, deadline]);
+    clearTimeout(timer);
+    if (outcome.deadline) {
+        const doing = lastInput ? `, giving it ${JSON.stringify(lastInput)}` : "";
+        console.error(`${basename(script)}: not finished after ${deadlineSeconds} s, in ${lastTest}${doing}`);
+    } else if (outcome.crash) {
+        console.error(`${basename(script)}: ${outcome.crash}, in ${lastTest}`);
+    } else {
+        status = outcome.code;
+    }
+} finally {
+    await browser.close();
+    server.close();
+}
+process.exit(status);
