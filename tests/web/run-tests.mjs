@@ -1,16 +1,23 @@
 // Runs one GoogleTest executable of the browser build in headless Chromium, as ctest runs the
-// others: serves its folder on 127.0.0.1, opens its page, relays what the tests print, gives the
-// page the user's input it asks for through the browser's own input events, and exits with the
-// tests' status; a crash of the page, or a page that has not finished within the deadline, fails.
+// others: serves the build folder on 127.0.0.1, opens the program's page with the tests' script in
+// place of the program's, relays what the tests print, gives the page the user's input it asks for
+// through the browser's own input events, and exits with the tests' status; a crash of the page,
+// or a page that has not finished within the deadline, fails.
 //
-//   node run-tests.mjs [--deadline=SECONDS] path/to/tests.js [GoogleTest arguments...]
+//   node run-tests.mjs [--deadline=SECONDS] [--root=DIR] [--page=FILE] path/to/tests.js
+//       [GoogleTest arguments...]
+//
+// --root is the folder served (the tests' own by default), --page the page the tests run in (the
+// program's index.html, with its style sheet and font; by default a bare page).
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
-import { basename, dirname, extname, join, normalize, resolve, sep } from "node:path";
+import { basename, dirname, extname, join, normalize, relative, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { chromium } from "playwright-core";
+
+import { decodePng } from "./png.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -20,19 +27,28 @@ function usage(message) {
     process.exit(2);
 }
 
-let deadlineSeconds = 600;
+const options = { deadline: "600", root: null, page: join(here, "bare-page.html") };
 const argv = process.argv.slice(2);
-while (argv.length > 0 && argv[0].startsWith("--deadline=")) {
-    deadlineSeconds = Number(argv.shift().slice("--deadline=".length));
-    if (!(deadlineSeconds > 0)) {
-        usage("the deadline is a number of seconds");
+while (argv.length > 0 && argv[0].startsWith("--")) {
+    const [name, value] = argv.shift().slice(2).split(/=(.*)/s);
+    if (!(name in options) || value === undefined) {
+        usage(`no option --${name}`);
     }
+    options[name] = value;
+}
+const deadlineSeconds = Number(options.deadline);
+if (!(deadlineSeconds > 0)) {
+    usage("the deadline is a number of seconds");
 }
 if (argv.length === 0 || extname(argv[0]) !== ".js") {
     usage("name the tests' .js file");
 }
 const script = resolve(argv.shift());
 const testArguments = argv;
+const root = resolve(options.root ?? dirname(script));
+if (!script.startsWith(root + sep)) {
+    usage(`${script} is not in the folder served, ${root}`);
+}
 
 /// Debian's Chromium, or the one VERBES_CHROMIUM names; never one downloaded.
 function findChromium() {
@@ -59,12 +75,38 @@ const contentTypes = {
     ".json": "application/json",
 };
 
-/// Serves `root` and, at /__tests__.html, the page that starts the tests' script.
-function serve(root) {
-    const page = readFileSync(join(here, "test-page.html"));
+/// `pageFile` with the tests' script, after what tells it its arguments and where its output and
+/// its end go, in place of the page's own script.
+function testPage(pageFile) {
+    const page = readFileSync(pageFile, "utf8");
+    const scriptElement = /<script src="[^"]*"><\/script>/;
+    if (!scriptElement.test(page)) {
+        usage(`${pageFile} starts no script`);
+    }
+    const scriptPath = relative(root, script).split(sep).join("/");
+    return page.replace(
+        scriptElement,
+        `<script src="/${testPreludePath}"></script>\n<script src="/${scriptPath}"></script>`,
+    );
+}
+
+const testPreludePath = "__tests__/prelude.js";
+
+/// Serves `root` and, beside the page, the page with the tests' script.
+function serve() {
+    const page = testPage(options.page);
+    // Beside the page, so that its own links hold; a page from outside the folder at its top.
+    const pageFolder = relative(root, dirname(resolve(options.page))).split(sep).join("/");
+    const pagePath = pageFolder === "" || pageFolder.startsWith("..") ? "/__tests__.html" : `/${pageFolder}/__tests__.html`;
+    const prelude = readFileSync(join(here, "test-prelude.js"));
     const server = createServer((request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-        if (path === "/__tests__.html") {
+        if (path === `/${testPreludePath}`) {
+            response.writeHead(200, { "Content-Type": contentTypes[".js"], "Cache-Control": "no-store" });
+            response.end(prelude);
+            return;
+        }
+        if (path === pagePath) {
             response.writeHead(200, { "Content-Type": contentTypes[".html"], "Cache-Control": "no-store" });
             response.end(page);
             return;
@@ -85,7 +127,7 @@ function serve(root) {
             response.writeHead(404).end();
         }
     });
-    return new Promise((started) => server.listen(0, "127.0.0.1", () => started(server)));
+    return new Promise((started) => server.listen(0, "127.0.0.1", () => started({ server, pagePath })));
 }
 
 /// Carries out the user's input the page asks for, one step after the other, each through
@@ -114,14 +156,19 @@ async function giveInput(page, steps) {
             case "clipboard":
                 await page.evaluate((text) => navigator.clipboard.writeText(text), step.text);
                 break;
+            case "frame":
+                // What waits for the next frame (a scroll's event) has come.
+                await page.evaluate(
+                    () => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))),
+                );
+                break;
             default:
                 throw new Error(`no such input step: ${JSON.stringify(step)}`);
         }
     }
 }
 
-const root = dirname(script);
-const server = await serve(root);
+const { server, pagePath } = await serve();
 // A new, empty profile of its own, which playwright makes and removes.
 const browser = await chromium.launch({
     executablePath: findChromium(),
@@ -170,12 +217,16 @@ try {
         await giveInput(page, steps);
         lastInput = null;
     });
+    // A picture of a rectangle of the viewport, as drawn on the screen.
+    await page.exposeFunction("verbesPicture", async (clip) =>
+        decodePng(await page.screenshot({ clip, scale: "device", animations: "disabled", caret: "hide" })),
+    );
 
-    const query = new URLSearchParams({ script: basename(script) });
+    const query = new URLSearchParams();
     for (const argument of testArguments) {
         query.append("arg", argument);
     }
-    await page.goto(`${origin}/__tests__.html?${query}`);
+    await page.goto(`${origin}${pagePath}?${query}`);
 
     let timer;
     const deadline = new Promise((expire) => {
@@ -191,6 +242,8 @@ try {
     } else {
         status = outcome.code;
     }
+} catch (error) {
+    console.error(`${basename(script)}: ${error.message}`);
 } finally {
     await browser.close();
     server.close();
