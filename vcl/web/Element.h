@@ -64,6 +64,10 @@ public:
     bool ShownInForm() const;
     /// Puts the keyboard focus on the element, or on what stands for it inside.
     virtual void Focus();
+    /// Told as its form opens, before the focus is chosen: an element may leave what only a shown
+    /// window needs (a grid's cells) unmade until then, since a form hidden at start-up may never
+    /// show.
+    virtual void FormShowing() {}
     bool HasFocus() const;
 
     emscripten::val node;
