@@ -34,6 +34,7 @@ int TApplication::Run() {
         mainForm->Show();
     }
     webbackend::RunEventsUntil([] { return false; });
+    webbackend::ClearProgramEnd();
     // The page stays; it says that the program ended, and how to start it again.
     emscripten::val::global("document")["body"]["classList"].call<void>("add",
                                                                         std::string("vcl-ended"));

@@ -116,6 +116,10 @@ bool ProgramEndRequested() {
     return endRequested;
 }
 
+void ClearProgramEnd() {
+    endRequested = false;
+}
+
 void RunLater(int milliseconds, std::function<void()> task) {
     const int taskId = nextTaskId++;
     laterTasks.emplace(taskId, std::move(task));

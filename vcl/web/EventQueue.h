@@ -17,6 +17,8 @@ void HandleWaitingEvents();
 /// Asks every loop to end, the program's own last.
 void RequestProgramEnd();
 bool ProgramEndRequested();
+/// The program's loop has ended: a loop run after it (the program started again) runs.
+void ClearProgramEnd();
 
 /// Runs `task` from the loop after `milliseconds`, as an event of its own.
 void RunLater(int milliseconds, std::function<void()> task);

@@ -30,8 +30,24 @@ int Rounded(const val& number) {
     return static_cast<int>(std::lround(number.as<double>()));
 }
 
-/// Where `node`'s box stands in the viewport.
+bool IsShown(const val& node) {
+    return node["isConnected"].as<bool>() &&
+           node.call<val>("getClientRects")["length"].as<int>() > 0;
+}
+
+/// A length of the computed style, in CSS pixels ("12px").
+int Pixels(const val& style, const char* property) {
+    return static_cast<int>(std::lround(val::global("parseFloat")(style[property]).as<double>()));
+}
+
+/// Where `node`'s box stands: in the viewport once it shows; before, where its style puts it in
+/// its container, as a window system keeps a hidden window's place.
 ScreenRect BoxOf(const val& node) {
+    if (!IsShown(node)) {
+        const val style = Style(node);
+        return {Pixels(style, "left"), Pixels(style, "top"), Pixels(style, "width"),
+                Pixels(style, "height")};
+    }
     const val box = node.call<val>("getBoundingClientRect");
     return {Rounded(box["left"]), Rounded(box["top"]), Rounded(box["width"]),
             Rounded(box["height"])};
@@ -39,11 +55,6 @@ ScreenRect BoxOf(const val& node) {
 
 val ClientOf(const TForm& form) {
     return NodeOf(form.Widget()).call<val>("querySelector", std::string(".vcl-client"));
-}
-
-bool IsShown(const val& node) {
-    return node["isConnected"].as<bool>() &&
-           node.call<val>("getClientRects")["length"].as<int>() > 0;
 }
 
 }  // namespace
@@ -90,9 +101,12 @@ ScreenRect ClientRect(const TForm& form) {
 }
 
 ScreenRect ControlRect(const TControl& control) {
-    const ScreenRect box = BoxOf(NodeOf(control.Widget()));
-    const val client = NodeOf(control.Widget()).call<val>("closest", std::string(".vcl-client"));
-    const ScreenRect area = BoxOf(client);
+    const val node = NodeOf(control.Widget());
+    const ScreenRect box = BoxOf(node);
+    if (!IsShown(node)) {
+        return box;
+    }
+    const ScreenRect area = BoxOf(node.call<val>("closest", std::string(".vcl-client")));
     return {box.Left - area.Left, box.Top - area.Top, box.Width, box.Height};
 }
 
