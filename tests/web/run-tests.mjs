@@ -237,6 +237,10 @@ try {
     if (outcome.deadline) {
         const doing = lastInput ? `, giving it ${JSON.stringify(lastInput)}` : "";
         console.error(`${basename(script)}: not finished after ${deadlineSeconds} s, in ${lastTest}${doing}`);
+        const shown = await page.evaluate(() =>
+            [...document.querySelectorAll(".vcl-form:not([hidden]) .vcl-caption")].map((caption) => caption.textContent),
+        );
+        console.error(`${basename(script)}: the windows shown then: ${JSON.stringify(shown)}`);
     } else if (outcome.crash) {
         console.error(`${basename(script)}: ${outcome.crash}, in ${lastTest}`);
     } else {
