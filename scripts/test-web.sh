@@ -7,9 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh --web
-source scripts/lib/web-tools.sh
-ensure_playwright
 
 cmake --preset web-tests
 cmake --build --preset web-tests -j"${VERBES_BUILD_JOBS:-2}"
+
+source scripts/lib/web-tools.sh
+ensure_playwright
 ctest --preset web
