@@ -1,7 +1,9 @@
 // A page element made by the backend: its node, and the registry that finds it from an event.
 #include "vcl/web/Element.h"
 
+#include <cmath>
 #include <unordered_map>
+#include <utility>
 
 using emscripten::val;
 
@@ -110,12 +112,29 @@ bool Element::ShownInForm() const {
     return true;
 }
 
+// The forms stand in view already: the page is not scrolled, nor laid out again, to show them.
 void Element::Focus() {
-    node.call<void>("focus");
+    val options = val::object();
+    options.set("preventScroll", true);
+    node.call<void>("focus", options);
 }
 
-bool Element::HasFocus() const {
-    return Document()["activeElement"] == node;
+int TextWidth(const Element& element, const Text& text) {
+    static val context = [] {
+        val canvas = Document().call<val>("createElement", std::string("canvas"));
+        return canvas.call<val>("getContext", std::string("2d"));
+    }();
+    // The forms' font, from the page's style sheet, read once.
+    static const std::pair<std::string, std::string> formFont = [] {
+        const val style = val::global("getComputedStyle")(Document()["body"]);
+        return std::pair(style["fontSize"].as<std::string>(),
+                         style["fontFamily"].as<std::string>());
+    }();
+    const std::string size =
+        element.fontPixels > 0 ? std::to_string(element.fontPixels) + "px" : formFont.first;
+    context.set("font", (element.boldFont ? "bold " : "") + size + " " + formFont.second);
+    const double width = context.call<val>("measureText", text)["width"].as<double>();
+    return static_cast<int>(std::ceil(width));
 }
 
 Text TextOf(const val& string) {

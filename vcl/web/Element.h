@@ -64,11 +64,10 @@ public:
     bool ShownInForm() const;
     /// Puts the keyboard focus on the element, or on what stands for it inside.
     virtual void Focus();
-    /// Told as its form opens, before the focus is chosen: an element may leave what only a shown
-    /// window needs (a grid's cells) unmade until then, since a form hidden at start-up may never
-    /// show.
-    virtual void FormShowing() {}
-    bool HasFocus() const;
+    /// Makes what only a shown form needs (a grid's cells), which an element may leave unmade
+    /// until then: told as its form opens, before the focus is chosen, or earlier, once the page
+    /// has drawn the main form and waits.
+    virtual void Prepare() {}
 
     emscripten::val node;
     /// What the element does with one of its own events; false hands it on to the element above.
@@ -78,6 +77,9 @@ public:
     bool tabStop = false;
     /// A push button's Default flag.
     bool isDefault = false;
+    /// The font the element was given, its face the forms': bold, and its height (0: the forms').
+    bool boldFont = false;
+    int fontPixels = 0;
 
 protected:
     /// For a form's element, which stands for its form.
@@ -87,6 +89,11 @@ private:
     int id;
     Element* parent;
 };
+
+/// How wide `text` is, in CSS pixels, on one line in `element`'s font; measured apart from the
+/// page's layout and style, so that an element of a form not shown yet is measured as it will
+/// show, and the page is not laid out again for it.
+int TextWidth(const Element& element, const Text& text);
 
 /// The UTF-8 text of a JavaScript string.
 Text TextOf(const emscripten::val& string);

@@ -60,7 +60,6 @@ GridView::GridView(Element* parent, const TGridOptions& gridOptions)
         SetAttribute("tabindex", "0");
     }
     OnEvent = [this](const PageEvent& event) { return Handle(event); };
-    LayOut();
 }
 
 int GridView::ClientHeight() const {
@@ -113,11 +112,12 @@ void AppendEscaped(std::string& html, const Text& text) {
 
 }  // namespace
 
-void GridView::FormShowing() {
+void GridView::Prepare() {
     if (made) {
         return;
     }
     made = true;
+    LayOut();
     MakeRows(0);
     PlaceEditors(0);
     ScrollTo(top);
@@ -145,8 +145,8 @@ void GridView::MakeRows(int fromRow) {
             html += "\" role=\"";
             html += isTitle ? "columnheader" : col < options.FixedCols ? "rowheader" : "gridcell";
             html += "\" id=\"" + CellId(col, row) + "\" data-col=\"" + std::to_string(col) +
-                    "\" data-row=\"" + std::to_string(row) + "\" style=\"width:var(--vcl-col-" +
-                    std::to_string(col) + ")\">";
+                    "\" data-row=\"" + std::to_string(row) + "\" style=\"left:var(--vcl-left-" +
+                    std::to_string(col) + ");width:var(--vcl-col-" + std::to_string(col) + ")\">";
             if (Editor(col, row) == nullptr) {
                 AppendEscaped(html, cells.Cell(col, row));
             }
@@ -172,8 +172,12 @@ void GridView::PlaceEditors(int fromRow) {
 }
 
 void GridView::LayOut() {
+    if (!made) {
+        return;
+    }
     int width = 0;
     for (int col = 0; col < options.ColCount; ++col) {
+        SetStyle(("--vcl-left-" + std::to_string(col)).c_str(), Pixels(layout.ColumnLeft(col)));
         SetStyle(("--vcl-col-" + std::to_string(col)).c_str(), Pixels(layout.ColWidth(col)));
         width += layout.ColWidth(col) + GridLine;
     }
@@ -182,6 +186,10 @@ void GridView::LayOut() {
     const int bodyHeight = std::max(0, ClientHeight() - layout.TitleHeight());
     bodyRows.SetStyle("top", Pixels(layout.TitleHeight()));
     bodyRows.SetStyle("height", Pixels(bodyHeight));
+    // Room below the last row for what is left of a row, so that scrolled to the end the rows
+    // shown still start whole at the top, as at every other place.
+    bodyRows.SetStyle("box-sizing", "border-box");
+    bodyRows.SetStyle("padding-bottom", Pixels(bodyHeight % layout.RowPitch()));
     bodyRows.SetStyle("--vcl-rows-width", Pixels(width));
 }
 
@@ -351,16 +359,21 @@ int GridView::Col() const {
 
 void GridView::SetCurrentCell(int col, int row) {
     cursor.SetCurrent({col, row});
+    ScrollIntoView(row);
+    ShowCurrent();
+}
+
+void GridView::ScrollIntoView(int row) {
     const int visible = std::max(VisibleRowCount(), 1);
     const int shown = row - options.FixedRows;
-    if (row >= options.FixedRows) {
-        if (shown < top) {
-            ScrollTo(shown);
-        } else if (shown >= top + visible) {
-            ScrollTo(shown - visible + 1);
-        }
+    if (row < options.FixedRows) {
+        return;
     }
-    ShowCurrent();
+    if (shown < top) {
+        ScrollTo(shown);
+    } else if (shown >= top + visible) {
+        ScrollTo(shown - visible + 1);
+    }
 }
 
 void GridView::ShowCurrent() {
@@ -433,7 +446,9 @@ int GridView::VisibleRowCount() const {
 
 void GridView::ScrollTo(int newTop) {
     top = std::clamp(newTop, 0, layout.LastTop(cells.RowCount(), VisibleRowCount()));
-    bodyRows.node.set("scrollTop", top * layout.RowPitch());
+    if (made) {
+        bodyRows.node.set("scrollTop", top * layout.RowPitch());
+    }
 }
 
 gridrules::CellBounds GridView::CellRect(int col, int row) const {
@@ -447,10 +462,8 @@ gridrules::CellBounds GridView::CellRect(int col, int row) const {
 
 void GridView::MoveTo(gridrules::CellPlace cell, bool extend) {
     cursor.MoveTo(cell, extend, options.ColCount, cells.RowCount());
-    SetCurrentCell(cursor.Current().col, cursor.Current().row);
-    if (extend) {
-        ShowCurrent();
-    }
+    ScrollIntoView(cursor.Current().row);
+    ShowCurrent();
 }
 
 void GridView::Press(const PageEvent& event) {

@@ -44,7 +44,7 @@ public:
     /// A grid with editors takes the focus into its current cell's.
     void Focus() override;
     /// Makes the cells' elements, which a grid of a form never shown does without.
-    void FormShowing() override;
+    void Prepare() override;
     void SetHint(const Text& hint, bool showHint);
 
     /// Where a cell stands in the grid's element, shown or scrolled out of view.
@@ -65,10 +65,13 @@ private:
     void MoveTo(gridrules::CellPlace cell, bool extend);
     void Search(char16_t typed, double time);
     void ScrollTo(int top);
+    /// Scrolls as little as shows `row` whole.
+    void ScrollIntoView(int row);
     /// Shows the current cell and the selection, changing only the cells whose look changes.
     void ShowCurrent();
     void ShowToolTip(int col, int row);
-    /// The rows' height and the columns' widths, which every cell takes from the grid's style.
+    /// The rows' height and the columns' widths, which every cell takes from the grid's style, once
+    /// the grid is made.
     void LayOut();
     /// Makes the elements of rows `fromRow` on, in one go, once the grid is made.
     void MakeRows(int fromRow);
