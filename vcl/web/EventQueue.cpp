@@ -121,10 +121,6 @@ void ClearProgramEnd() {
     endRequested = false;
 }
 
-void ClearProgramEnd() {
-    endRequested = false;
-}
-
 void RunLater(int milliseconds, std::function<void()> task) {
     const int taskId = nextTaskId++;
     laterTasks.emplace(taskId, std::move(task));
