@@ -32,7 +32,18 @@ PagePoint PointOf(const val& node, double x, double y) {
 }
 
 PagePoint MiddleOf(const val& node) {
-    const val box = node.call<val>("getBoundingClientRect");
+    // Scrolled into sight first, as a user scrolls the page to what stands below its end.
+    val box = node.call<val>("getBoundingClientRect");
+    const val page = val::global("document")["documentElement"];
+    if (box["top"].as<double>() < 0 || box["left"].as<double>() < 0 ||
+        box["bottom"].as<double>() > page["clientHeight"].as<double>() ||
+        box["right"].as<double>() > page["clientWidth"].as<double>()) {
+        val where = val::object();
+        where.set("block", std::string("nearest"));
+        where.set("inline", std::string("nearest"));
+        node.call<void>("scrollIntoView", where);
+        box = node.call<val>("getBoundingClientRect");
+    }
     return PointOf(node, box["width"].as<double>() / 2, box["height"].as<double>() / 2);
 }
 

@@ -17,6 +17,7 @@ struct PagePoint {
 
 /// The point (`x`, `y`) of `node`'s box, from its top left corner.
 PagePoint PointOf(const emscripten::val& node, double x, double y);
+/// The middle of `node`'s box, the page scrolled first to bring the box into sight if need be.
 PagePoint MiddleOf(const emscripten::val& node);
 
 /// Brings the form `node` stands on in front of the others, as a user does before clicking it.
