@@ -128,11 +128,18 @@ std::optional<EditorContent> CellEditor(const TStringGrid& grid, int col, int ro
 }
 
 bool ShownMarked(const TStringGrid& grid, int col, int row) {
+    // The cell's editor when it has one, else the cell itself, as the page draws it.
     const NativeWindow editor = driverseam::CellEditor(grid, col, row);
-    if (editor == nullptr) {
-        return grid.CellMarked(col, row);
+    const val cell =
+        editor != nullptr
+            ? NodeOf(editor)
+            : NodeOf(grid.Widget())
+                  .call<val>("querySelector", "[data-col=\"" + std::to_string(col) +
+                                                  "\"][data-row=\"" + std::to_string(row) + "\"]");
+    if (cell.isNull()) {
+        return false;
     }
-    const val shown = Style(NodeOf(editor));
+    const val shown = Style(cell);
     const val field = Style(NodeOf(grid.Widget()));
     return std::stoi(shown["fontWeight"].as<std::string>()) >= 700 &&
            shown["backgroundColor"].as<std::string>() != field["backgroundColor"].as<std::string>();
