@@ -4,11 +4,12 @@
 // through the browser's own input events, and exits with the tests' status; a crash of the page,
 // or a page that has not finished within the deadline, fails.
 //
-//   node run-tests.mjs [--deadline=SECONDS] [--root=DIR] [--page=FILE] path/to/tests.js
-//       [GoogleTest arguments...]
+//   node run-tests.mjs [--deadline=SECONDS] [--root=DIR] [--page=FILE] [--scale=RATIO]
+//       path/to/tests.js [GoogleTest arguments...]
 //
 // --root is the folder served (the tests' own by default), --page the page the tests run in (the
-// program's index.html, with its style sheet and font; by default a bare page).
+// program's index.html, with its style sheet and font; by default a bare page), --scale the
+// screen's pixels per CSS pixel (1 by default), as on a screen of a higher density.
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
@@ -27,7 +28,7 @@ function usage(message) {
     process.exit(2);
 }
 
-const options = { deadline: "600", root: null, page: join(here, "bare-page.html") };
+const options = { deadline: "600", root: null, page: join(here, "bare-page.html"), scale: "1" };
 const argv = process.argv.slice(2);
 while (argv.length > 0 && argv[0].startsWith("--")) {
     const [name, value] = argv.shift().slice(2).split(/=(.*)/s);
@@ -39,6 +40,10 @@ while (argv.length > 0 && argv[0].startsWith("--")) {
 const deadlineSeconds = Number(options.deadline);
 if (!(deadlineSeconds > 0)) {
     usage("the deadline is a number of seconds");
+}
+const scale = Number(options.scale);
+if (!(scale > 0)) {
+    usage("the scale is a number of screen pixels per CSS pixel");
 }
 if (argv.length === 0 || extname(argv[0]) !== ".js") {
     usage("name the tests' .js file");
@@ -185,7 +190,10 @@ const browser = await chromium.launch({
 
 let status = 1;
 try {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+    const context = await browser.newContext({
+        viewport: { width: 1280, height: 1024 },
+        deviceScaleFactor: scale,
+    });
     const { port } = server.address();
     const origin = `http://127.0.0.1:${port}`;
     await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin });
