@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format and the scripts, builds everything with its
 # tests and runs every test: the unit and offscreen window tests, then the built program in a real
-# window; then the Windows build's tests under wine; then the sanitized tests and the fuzz runs; on
-# CI (or with VERBES_TEST_PACKAGE=1) also the Debian package, checked by lintian, installed into the
-# system and started from its desktop entry. It works from a clone as from a release archive.
+# window; then the Windows build's tests under wine; then the browser build's tests in headless
+# Chromium; then the sanitized tests and the fuzz runs; on CI (or with VERBES_TEST_PACKAGE=1) also
+# the Debian package, checked by lintian, installed into the system and started from its desktop
+# entry. It works from a clone as from a release archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ fi
 
 # What every script below installs, all at once, so that root's password is asked for only now;
 # each script still installs its own when run alone, and finds nothing missing here.
-sets=(--real-window-orca --windows --sanitizers)
+sets=(--real-window-orca --windows --web --sanitizers)
 if [[ $testPackage == true ]]; then
     sets+=(--package)
 fi
@@ -38,6 +39,9 @@ scripts/test-real-window.sh
 
 # The Windows build, cross-built in its own folder, its tests run under wine.
 scripts/test-windows.sh
+
+# The browser build, cross-built to WebAssembly in its own folder, its tests run in Chromium.
+scripts/test-web.sh
 
 # The same tests again under the sanitizers, then bounded fuzz runs; each from its own script and
 # build folder.

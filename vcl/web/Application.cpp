@@ -19,8 +19,12 @@ void TApplication::BackendDeleter::operator()(Backend* backend) const {
     delete backend;
 }
 
-// Nothing: the page, its style sheet and its font are loaded before the program starts.
-void TApplication::Initialize() {}
+// The page, its style sheet and its font are loaded before the program starts; a program started
+// again in the same page (as the window tests do) shows its windows again.
+void TApplication::Initialize() {
+    emscripten::val::global("document")["body"]["classList"].call<void>("remove",
+                                                                        std::string("vcl-ended"));
+}
 
 void TApplication::SetTitle(const Text& newTitle) {
     title = newTitle;
