@@ -206,3 +206,8 @@ ControlPicture PictureOf(const TControl& control) {
     shown.Pixels = emscripten::convertJSArrayToNumberVector<std::uint32_t>(picture["pixels"]);
     return shown;
 }
+
+// A picture is always taken of what the page shows.
+ControlPicture ShownPictureOf(const TControl& control) {
+    return PictureOf(control);
+}
