@@ -167,8 +167,8 @@ bool FormWidget::MoveAmongRadioButtons(const Element* focus, bool forward) {
     });
     if (next) {
         order[*next]->Focus();
-        // What a click on it does: the focused element is its input.
-        Element::Around(val::global("document")["activeElement"])->node.set("checked", true);
+        // What a click on it does: the page's focus is on its input.
+        val::global("document")["activeElement"].set("checked", true);
     }
     return true;
 }

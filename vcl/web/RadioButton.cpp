@@ -9,13 +9,16 @@
 
 namespace {
 
-/// The label placed on the form, whose input takes the focus.
+/// The label placed on the form, whose input takes the focus: the page's radio, named by the
+/// label's caption, which a screen reader reads as the button. The input is no element of its own
+/// for the backend, so that its focus and its events are the radio button's.
 class RadioElement : public webbackend::Element {
 public:
     RadioElement(webbackend::Element* parent, const Text& caption, int formId)
         : Element("label", parent, "vcl-radio"),
           input("input", this, "vcl-radio-input"),
           text("span", this, "vcl-radio-caption") {
+        input.RemoveAttribute("data-vcl-id");
         input.SetAttribute("type", "radio");
         input.SetAttribute("name", "vcl-radio-" + std::to_string(formId));
         text.SetText(caption);

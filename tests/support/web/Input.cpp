@@ -92,8 +92,9 @@ val Steps(std::initializer_list<val> steps) {
     return all;
 }
 
+// A control may focus an element inside its own (a radio button its input).
 void FocusOn(const val& node) {
-    if (val::global("document")["activeElement"] != node) {
+    if (!node.call<bool>("contains", val::global("document")["activeElement"])) {
         node.call<void>("focus");
         driverseam::HandleWaitingEvents();
     }

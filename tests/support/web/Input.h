@@ -40,7 +40,8 @@ emscripten::val KeyStep(const std::string& key);
 /// The steps in one array.
 emscripten::val Steps(std::initializer_list<emscripten::val> steps);
 
-/// Puts the keyboard's focus on `node` unless it has it, as activating its window does.
+/// Puts the keyboard's focus on `node` unless it or an element inside it has it, as activating
+/// its window does.
 void FocusOn(const emscripten::val& node);
 
 }  // namespace webinput
