@@ -477,8 +477,10 @@ void GridView::Press(const PageEvent& event) {
     if (!doubleClick) {
         rowClicks.Press(onARow, time);
     }
+    dragging = false;
     if (onARow && event.col >= options.FixedCols && !options.Editing) {
         MoveTo({event.col, event.row}, event.shift);
+        dragging = !doubleClick;
     }
     if (bothClicksOnARow && OnDoubleClick) {
         OnDoubleClick();
@@ -563,6 +565,14 @@ bool GridView::Handle(const PageEvent& event) {
     }
     if (event.type == "mousedown") {
         Press(event);
+        return true;
+    }
+    if (event.type == "mousemove") {
+        // Held down, the button drags the current cell along, the press's cell anchoring the
+        // selection; the titles and the fixed columns stop it where it was.
+        if (dragging && event.row >= options.FixedRows && event.col >= options.FixedCols) {
+            MoveTo({event.col, event.row}, true);
+        }
         return true;
     }
     if (event.type == "mouseover") {

@@ -90,6 +90,8 @@ private:
     gridrules::GridCursor cursor;
     gridrules::RowDoubleClick rowClicks;
     gridrules::TypeAhead typeAhead;
+    /// Whether the last press began a drag across the cells (a press on a row's cell).
+    bool dragging = false;
     /// The rows scrolled out above the first one shown.
     int top = 0;
     Element titleRows;

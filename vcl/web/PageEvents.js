@@ -112,11 +112,17 @@ Module.vclEvents = (function () {
     document.addEventListener("click", function (event) {
         queue("click", event);
     });
+    // The grid a press with the main button began in, and the last of its cells the pointer
+    // reached since, while the button is held.
+    var pressedGrid = null;
+    var draggedOnto = null;
     document.addEventListener("mousedown", function (event) {
         var form = formOf(event.target);
         if (!form) {
             return;
         }
+        pressedGrid = event.button === 0 ? event.target.closest("[role=grid]") : null;
+        draggedOnto = null;
         Module.vclRaise(form);
         // A press on a form's face keeps the focus in the form, as a window's would.
         var focusable = event.target.closest("button, input, [tabindex]");
@@ -128,6 +134,24 @@ Module.vclEvents = (function () {
             }
         }
         queue("mousedown", event);
+    });
+    // A drag across a grid's cells: each new cell reached with the button held, once.
+    document.addEventListener("mousemove", function (event) {
+        if (pressedGrid === null) {
+            return;
+        }
+        if ((event.buttons & 1) === 0) {
+            pressedGrid = null;
+            return;
+        }
+        var cell = event.target.closest && event.target.closest("[data-row]");
+        if (cell && cell !== draggedOnto && pressedGrid.contains(cell)) {
+            draggedOnto = cell;
+            queue("mousemove", event);
+        }
+    });
+    document.addEventListener("mouseup", function () {
+        pressedGrid = null;
     });
     document.addEventListener(
         "wheel",

@@ -106,10 +106,9 @@ void DragAcrossCells(const TStringGrid& grid, int fromCol, int fromRow, int toCo
     webinput::BringToFront(NodeOf(grid.Widget()));
     const PagePoint from = MiddleOfCell(grid, fromCol, fromRow);
     const PagePoint to = MiddleOfCell(grid, toCol, toRow);
-    val move = webinput::MoveTo(to);
-    move.set("steps", 5);
-    webinput::Give(
-        webinput::Steps({webinput::MoveTo(from), webinput::Down(), move, webinput::Up()}));
+    // One move with the button held, as the desktops' sides give it.
+    webinput::Give(webinput::Steps(
+        {webinput::MoveTo(from), webinput::Down(), webinput::MoveTo(to), webinput::Up()}));
 }
 
 void DoubleClickThrough(const TControl& first, const TForm& /*second*/) {
