@@ -35,6 +35,14 @@ val Document() {
     return val::global("document");
 }
 
+/// Gives a cell's editor a text, shown from its start with the caret there, as a desktop's line
+/// edit shows a text set in it (the page would leave the caret after it).
+void SetEditorText(Element& editor, const Text& text) {
+    editor.node.set("value", text);
+    editor.node.call<void>("setSelectionRange", 0, 0);
+    editor.node.set("scrollLeft", 0);
+}
+
 }  // namespace
 
 GridView::GridView(Element* parent, const TGridOptions& gridOptions)
@@ -201,7 +209,7 @@ void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
         const int col = firstCol + i;
         if (Element* editor = Editor(col, row)) {
             if (TextOf(editor->node["value"]) != cells.Cell(col, row)) {
-                editor->node.set("value", cells.Cell(col, row));
+                SetEditorText(*editor, cells.Cell(col, row));
             }
         } else if (made) {
             CellNode(col, row).set("textContent", cells.Cell(col, row));
@@ -245,7 +253,7 @@ void GridView::AddEditors(int fromRow) {
             editor->SetAttribute("spellcheck", "false");
             editor->kind = ElementKind::LineEdit;
             editor->tabStop = true;
-            editor->node.set("value", cells.Cell(col, row));
+            SetEditorText(*editor, cells.Cell(col, row));
             editor->OnEvent = [this, col, row](const PageEvent& event) {
                 if (event.type == "input") {
                     // What is typed is the cell's text at once, so the grid reads every cell from
