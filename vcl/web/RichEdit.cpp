@@ -107,6 +107,8 @@ void TRichEdit::ShowLines(const TStringList& lines) {
         text.bold.emplace_back(text.lines.back().size(), static_cast<signed char>(-1));
     }
     RichOf(Widget())->Render();
+    // A new text shows from its top; the page would keep the old text's scroll.
+    Widget()->node.set("scrollTop", 0);
 }
 
 int TRichEdit::LineCount() const {
