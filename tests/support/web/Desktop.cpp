@@ -7,32 +7,39 @@
 #include "vcl/DriverSeam.h"
 
 #include <emscripten.h>
-#include <emscripten/val.h>
-
-#include <string>
-
-using emscripten::val;
 
 namespace {
 
-/// The colour `colour` (a CSS colour) computes to in the page.
-Colour PageColour(const char* colour) {
-    val probe = val::global("document").call<val>("createElement", std::string("div"));
-    probe["style"].call<void>("setProperty", std::string("color"), std::string(colour));
-    val::global("document")["body"].call<void>("appendChild", probe);
-    const val rgb = val::global("getComputedStyle")(probe)["color"].call<val>(
-        "match", val::global("RegExp").new_(std::string("\\d+"), std::string("g")));
-    probe.call<void>("remove");
-    return {std::stoi(rgb[0].as<std::string>()), std::stoi(rgb[1].as<std::string>()),
-            std::stoi(rgb[2].as<std::string>())};
-}
-
 // clang-format off
+/// The colour `colour` (a CSS colour) paints on a box of the page's windows, 0x00RRGGBB: the page's
+/// selection colour is translucent.
+EM_JS(int, PaintedColour, (const char* colour), {
+    function channels(css) {
+        var probe = document.createElement("div");
+        probe.style.color = css;
+        document.body.appendChild(probe);
+        var parts = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
+        probe.remove();
+        return parts.length > 3 ? parts : parts.concat([1]);
+    }
+    var box = channels("var(--vcl-field)");
+    var paint = channels(UTF8ToString(colour));
+    var mixed = [0, 1, 2].map(function (i) {
+        return Math.round(paint[i] * paint[3] + box[i] * (1 - paint[3]));
+    });
+    return (mixed[0] << 16) | (mixed[1] << 8) | mixed[2];
+});
+
 /// Waits, on the one stack of the page's loops, while the runner gives the viewport its size.
 EM_ASYNC_JS(void, AwaitViewportSize, (int width, int height), {
     await verbesViewportSize({width: width, height: height});
 });
 // clang-format on
+
+Colour PageColour(const char* colour) {
+    const int rgb = PaintedColour(colour);
+    return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+}
 
 }  // namespace
 
