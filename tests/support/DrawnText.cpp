@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -77,6 +79,25 @@ bool Near(const Colour& a, const Colour& b) {
            std::abs(a.Blue - b.Blue) <= Faint;
 }
 
+/// The colour most of a cell's pixels have inside the frames at its edges: its background,
+/// wherever its text starts. None for a cell too narrow to have an inside.
+std::optional<Colour> BackgroundOf(const ControlPicture& cell) {
+    const int margin = static_cast<int>(std::lround(2 * cell.Scale));
+    std::map<std::uint32_t, int> counts;
+    for (int y = margin; y < cell.Height - margin; ++y) {
+        for (int x = margin; x < cell.Width - margin; ++x) {
+            ++counts[cell.Pixels[static_cast<std::size_t>(y * cell.Width + x)]];
+        }
+    }
+    if (counts.empty()) {
+        return std::nullopt;
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return ColourAt({1, 1, {most->first}, cell.Scale}, 0, 0);
+}
+
 }  // namespace
 
 ControlPicture PictureOfCell(const TStringGrid& grid, int col, int row) {
@@ -90,10 +111,8 @@ std::vector<std::pair<int, int>> CellsDrawnSelected(const TStringGrid& grid) {
     const int lastRow = std::min(grid.RowCount(), grid.TopRow() + grid.VisibleRowCount()) - 1;
     for (int row = grid.TopRow(); row <= lastRow; ++row) {
         for (int col = 0; col < grid.ColCount(); ++col) {
-            // Between the focus frame at the cell's edge and the text, on the background.
-            const ControlPicture cell = CellOf(whole, grid, col, row);
-            const int x = static_cast<int>(std::lround(2 * cell.Scale));
-            if (x < cell.Width && Near(ColourAt(cell, x, cell.Height / 2), selection)) {
+            const std::optional<Colour> background = BackgroundOf(CellOf(whole, grid, col, row));
+            if (background && Near(*background, selection)) {
                 selected.emplace_back(col, row);
             }
         }
