@@ -206,3 +206,8 @@ ControlPicture PictureOf(const TControl& control) {
     shown.Pixels = emscripten::convertJSArrayToNumberVector<std::uint32_t>(picture["pixels"]);
     return shown;
 }
+
+// The picture is taken of the page as shown, the form brought in front first.
+ControlPicture ShownPictureOf(const TControl& control) {
+    return PictureOf(control);
+}
