@@ -289,6 +289,19 @@ TEST_F(ScreenReaderTest, TheCourseTableTellsItsSizeAndTheCellUnderAPoint) {
               (reader::CellReading{"niveau", table.Cell(6, 1)}));
 }
 
+TEST_F(ScreenReaderTest, TheCourseTablesCellsAreToldFocusedAndSelectedAsTheyAre) {
+    ClickOn(Board->Cours);
+    const TStringGrid& table = Tableau->DisplayStringGrid;
+    DragAcrossCells(table, 1, 3, 1, 4);
+    using reader::CellStates;
+    EXPECT_EQ(reader::ExploredStates(table, 1, 4), (CellStates{true, true}))
+        << "the current cell, where the drag ended";
+    EXPECT_EQ(reader::ExploredStates(table, 1, 3), (CellStates{false, true}));
+    EXPECT_EQ(reader::ExploredStates(table, 1, 5), (CellStates{false, false}));
+    EXPECT_EQ(reader::ExploredStates(table, 0, 1), (CellStates{false, false}))
+        << "a cell of the fixed column";
+}
+
 TEST_F(ScreenReaderTest, OnlyTheCellsThatTakeTypingAreDescribed) {
     StartQuiz("1");
     ClickOn(Interrogation->Suivant);

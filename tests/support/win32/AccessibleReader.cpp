@@ -248,6 +248,25 @@ std::string ExploredDescription(const TStringGrid& grid, int col, int row) {
     return description;
 }
 
+CellStates ExploredStates(const TStringGrid& grid, int col, int row) {
+    CellStates states;
+    IAccessible* table = ObjectOf(static_cast<HWND>(grid.Widget()));
+    IAccessible* rowObject = ChildOf(table, row + 1);
+    IAccessible* cell = ChildOf(rowObject, col + 1);
+    VARIANT state;
+    VariantInit(&state);
+    if (cell != nullptr && SUCCEEDED(cell->get_accState(Self(), &state)) && state.vt == VT_I4) {
+        states = {(state.lVal & STATE_SYSTEM_FOCUSED) != 0,
+                  (state.lVal & STATE_SYSTEM_SELECTED) != 0};
+    }
+    for (IAccessible* object : {cell, rowObject, table}) {
+        if (object != nullptr) {
+            object->Release();
+        }
+    }
+    return states;
+}
+
 TableSize ExploredSize(const TStringGrid& grid) {
     // A reader counts the rows of cells; the title row's are column headers.
     TableSize size;
