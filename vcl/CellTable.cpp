@@ -66,6 +66,11 @@ const Text& CellTable::ColumnName(int col) const {
     return col >= 0 && col < colCount ? columnNames[static_cast<std::size_t>(col)] : none;
 }
 
+const Text& CellTable::ColumnTitle(int col) const {
+    const Text& name = ColumnName(col);
+    return name.empty() && fixedRows > 0 ? Cell(col, 0) : name;
+}
+
 void CellTable::SetHint(const Text& newHint) {
     hint = newHint;
 }
@@ -83,6 +88,10 @@ bool CellTable::SetRowDescription(int row, const Text& description) {
 }
 
 const Text& CellTable::Description(int col, int row) const {
+    static const Text none;
+    if (col < fixedCols || row < fixedRows) {
+        return none;
+    }
     const auto found = rowDescriptions.find(row);
     return col == fixedCols && found != rowDescriptions.end() ? found->second : hint;
 }

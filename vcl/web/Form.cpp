@@ -360,6 +360,14 @@ void TForm::Show() {
     widget->Raise();
     if (opening) {
         FocusFirstTabStop();
+        // The focus scrolls the page to the control it lands on; a form larger than the viewport
+        // opens at its top left corner, its title bar in sight, as on a small desktop screen.
+        const bool wider = widget->statedWidth > webbackend::AvailableWidth();
+        const bool taller = widget->statedHeight > webbackend::AvailableHeight();
+        if (wider || taller) {
+            const val box = widget->node.call<val>("getBoundingClientRect");
+            val::global("scrollBy")(wider ? box["left"] : val(0), taller ? box["top"] : val(0));
+        }
     } else if (webbackend::Element* focus = widget->Focused()) {
         focus->Focus();
     }

@@ -32,11 +32,15 @@ TControl::TControl(HWND widget, int left, int top, int width, int height) : widg
     }
     SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(win32backend::FormFont()), FALSE);
     SendFramesToBack(GetParent(widget));
+    // A hidden form's controls are served as it shows: no reader reads a hidden window.
+    if (IsWindowVisible(GetParent(widget))) {
+        ServeAccessibleObject(widget);
+    }
 }
 
 void ReplaceWidget(TControl& control, HWND replacement) {
     const HWND old = control.widget;
-    MoveAnnotations(old, replacement);
+    MoveAccessibleFacts(old, replacement);
     MoveToolTip(old, replacement);
     ReplaceInTabOrder(old, {replacement});
     control.widget = replacement;

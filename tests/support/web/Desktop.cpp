@@ -1,7 +1,7 @@
-// The desktop in the page: its work area is the page's viewport, which the runner
-// (tests/web/run-tests.mjs) resizes as a user resizes the browser's window. A page cannot be given
-// a desktop's colours: it follows the browser's light or dark scheme, which the real-page walk
-// checks, so only the colours of the moment are read, from the page's style.
+// The desktop in the page: its colours are the system colours the page's style sheet paints with
+// (resources/web/verbes.css), in the browser's light or dark scheme; its work area is the page's
+// viewport, which the runner (tests/web/run-tests.mjs) resizes as a user resizes the browser's
+// window. A page cannot be given a desktop's colours, so they are only read here.
 #include "tests/support/Desktop.h"
 
 #include "vcl/DriverSeam.h"
@@ -11,21 +11,21 @@
 namespace {
 
 // clang-format off
-/// The colour `colour` (a CSS colour) paints on a box of the page's windows, 0x00RRGGBB: the page's
-/// selection colour is translucent.
-EM_JS(int, PaintedColour, (const char* colour), {
+/// The colour `paint` (a colour of the style sheet) paints on a box of the page's windows,
+/// 0x00RRGGBB: the page's selection colour is translucent.
+EM_JS(int, PaintedColour, (const char* paint), {
     function channels(css) {
         var probe = document.createElement("div");
         probe.style.color = css;
-        document.body.appendChild(probe);
+        document.body.append(probe);
         var parts = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
         probe.remove();
         return parts.length > 3 ? parts : parts.concat([1]);
     }
     var box = channels("var(--vcl-field)");
-    var paint = channels(UTF8ToString(colour));
+    var colour = channels(UTF8ToString(paint));
     var mixed = [0, 1, 2].map(function (i) {
-        return Math.round(paint[i] * paint[3] + box[i] * (1 - paint[3]));
+        return Math.round(colour[i] * colour[3] + box[i] * (1 - colour[3]));
     });
     return (mixed[0] << 16) | (mixed[1] << 8) | mixed[2];
 });
@@ -36,19 +36,23 @@ EM_ASYNC_JS(void, AwaitViewportSize, (int width, int height), {
 });
 // clang-format on
 
-Colour PageColour(const char* colour) {
-    const int rgb = PaintedColour(colour);
+Colour Painted(const char* paint) {
+    const int rgb = PaintedColour(paint);
     return {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
 }
 
 }  // namespace
 
-// The colours the page's windows are drawn in; tooltips are the browser's own.
+// The rich edit, the page's information box, paints with the text boxes' colours.
 DesktopColours DesktopColoursNow() {
-    return {PageColour("var(--vcl-face)"),      PageColour("var(--vcl-face-text)"),
-            PageColour("var(--vcl-field)"),     PageColour("var(--vcl-field-text)"),
-            PageColour("var(--vcl-highlight)"), PageColour("var(--vcl-highlight-text)"),
-            PageColour("InfoBackground"),       PageColour("InfoText")};
+    return {.Face = Painted("var(--vcl-face)"),
+            .FaceText = Painted("var(--vcl-face-text)"),
+            .Box = Painted("var(--vcl-field)"),
+            .BoxText = Painted("var(--vcl-field-text)"),
+            .Selection = Painted("var(--vcl-highlight)"),
+            .SelectionText = Painted("var(--vcl-highlight-text)"),
+            .Info = Painted("var(--vcl-field)"),
+            .InfoText = Painted("var(--vcl-field-text)")};
 }
 
 SmallWorkArea::SmallWorkArea(int width, int height) : before(WorkArea()) {

@@ -207,7 +207,7 @@ ControlPicture PictureOf(const TControl& control) {
     return shown;
 }
 
-// A picture is always taken of what the page shows.
+// The picture is taken of the page as shown, the form brought in front first.
 ControlPicture ShownPictureOf(const TControl& control) {
     return PictureOf(control);
 }
