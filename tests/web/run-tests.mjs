@@ -185,6 +185,8 @@ const browser = await chromium.launch({
         "--no-first-run",
         "--disable-gpu",
         "--disable-quic",
+        // An element's role and name in the accessibility tree, for the tests to read.
+        "--enable-blink-features=ComputedAccessibilityInfo",
     ],
 });
 
