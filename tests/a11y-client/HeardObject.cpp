@@ -1,0 +1,333 @@
+// What a screen reader gets of an accessible object, read through Active Accessibility alone.
+#include "HeardObject.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const wchar_t* wide, int length) {
+    if (wide == nullptr || length <= 0) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr,
+                                                                  0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, length, text.data(), static_cast<int>(text.size()),
+                        nullptr, nullptr);
+    return text;
+}
+
+/// Takes a string an accessible object handed over and frees it.
+std::string Taken(BSTR text) {
+    std::string taken = Utf8(text, text == nullptr ? 0 : static_cast<int>(SysStringLen(text)));
+    SysFreeString(text);
+    return taken;
+}
+
+/// A COM pointer released when it goes.
+template <typename Interface>
+class Held {
+public:
+    Held() = default;
+    explicit Held(Interface* held) : pointer(held) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    Held(Held&& other) noexcept : pointer(other.pointer) { other.pointer = nullptr; }
+    Held& operator=(Held&& other) noexcept {
+        std::swap(pointer, other.pointer);
+        return *this;
+    }
+    ~Held() {
+        if (pointer != nullptr) {
+            pointer->Release();
+        }
+    }
+    Interface* get() const { return pointer; }
+    Interface* operator->() const { return pointer; }
+    Interface** out() { return &pointer; }
+
+private:
+    Interface* pointer = nullptr;
+};
+
+VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+/// An object, or a simple element of it (`child` not CHILDID_SELF).
+struct Element {
+    IAccessible* object;
+    LONG child;
+};
+
+VARIANT ChildOf(const Element& element) {
+    VARIANT child = Self();
+    child.lVal = element.child;
+    return child;
+}
+
+std::optional<LONG> RoleOf(const Element& element) {
+    VARIANT role;
+    VariantInit(&role);
+    if (element.object->get_accRole(ChildOf(element), &role) != S_OK) {
+        return std::nullopt;
+    }
+    const std::optional<LONG> known =
+        role.vt == VT_I4 ? std::optional<LONG>(role.lVal) : std::nullopt;
+    VariantClear(&role);
+    return known;
+}
+
+std::string RoleText(const Element& element) {
+    VARIANT role;
+    VariantInit(&role);
+    if (element.object->get_accRole(ChildOf(element), &role) != S_OK) {
+        return {};
+    }
+    std::string text;
+    if (role.vt == VT_I4) {
+        std::array<wchar_t, 128> buffer{};
+        const UINT length =
+            GetRoleTextW(static_cast<DWORD>(role.lVal), buffer.data(), buffer.size());
+        text = Utf8(buffer.data(), static_cast<int>(length));
+    } else if (role.vt == VT_BSTR) {
+        text = Utf8(role.bstrVal, static_cast<int>(SysStringLen(role.bstrVal)));
+    }
+    VariantClear(&role);
+    return text;
+}
+
+std::string StringOf(const Element& element,
+                     HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+    BSTR text = nullptr;
+    if ((element.object->*get)(ChildOf(element), &text) != S_OK) {
+        SysFreeString(text);
+        return {};
+    }
+    return Taken(text);
+}
+
+LONG StateOf(const Element& element) {
+    VARIANT state;
+    VariantInit(&state);
+    if (element.object->get_accState(ChildOf(element), &state) != S_OK || state.vt != VT_I4) {
+        VariantClear(&state);
+        return 0;
+    }
+    return state.lVal;
+}
+
+/// The states a reader says of what it reads, in the system's words.
+std::string StatesText(LONG state) {
+    constexpr std::array spoken = {STATE_SYSTEM_UNAVAILABLE, STATE_SYSTEM_FOCUSED,
+                                   STATE_SYSTEM_SELECTED,    STATE_SYSTEM_CHECKED,
+                                   STATE_SYSTEM_PRESSED,     STATE_SYSTEM_READONLY,
+                                   STATE_SYSTEM_PROTECTED,   STATE_SYSTEM_INVISIBLE};
+    std::string text;
+    for (const auto bit : spoken) {
+        if ((state & static_cast<LONG>(bit)) == 0) {
+            continue;
+        }
+        std::array<wchar_t, 64> buffer{};
+        const UINT length = GetStateTextW(bit, buffer.data(), buffer.size());
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += Utf8(buffer.data(), static_cast<int>(length));
+    }
+    return text;
+}
+
+/// The children of `object`, each a simple element of it or an object of its own (held).
+struct Child {
+    Held<IAccessible> own;
+    LONG id = CHILDID_SELF;
+    Element AsElement(IAccessible* parent) const {
+        return own.get() != nullptr ? Element{own.get(), CHILDID_SELF} : Element{parent, id};
+    }
+};
+
+std::vector<Child> ChildrenOf(IAccessible* object) {
+    LONG count = 0;
+    if (object->get_accChildCount(&count) != S_OK || count <= 0) {
+        return {};
+    }
+    std::vector<VARIANT> found(static_cast<std::size_t>(count));
+    LONG obtained = 0;
+    if (FAILED(AccessibleChildren(object, 0, count, found.data(), &obtained))) {
+        return {};
+    }
+    std::vector<Child> children;
+    for (LONG index = 0; index < obtained; ++index) {
+        VARIANT& each = found[static_cast<std::size_t>(index)];
+        Child child;
+        if (each.vt == VT_DISPATCH && each.pdispVal != nullptr) {
+            each.pdispVal->QueryInterface(IID_IAccessible,
+                                          reinterpret_cast<void**>(child.own.out()));
+        } else if (each.vt == VT_I4) {
+            child.id = each.lVal;
+        }
+        VariantClear(&each);
+        if (child.own.get() != nullptr || child.id != CHILDID_SELF) {
+            children.push_back(std::move(child));
+        }
+    }
+    return children;
+}
+
+Held<IAccessible> ParentOf(IAccessible* object) {
+    Held<IDispatch> parent;
+    Held<IAccessible> accessible;
+    if (object->get_accParent(parent.out()) == S_OK && parent.get() != nullptr) {
+        parent->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(accessible.out()));
+    }
+    return accessible;
+}
+
+/// Whether two objects are the same one, by COM's identity, which holds across processes.
+bool Same(IAccessible* one, IAccessible* other) {
+    Held<IUnknown> first;
+    Held<IUnknown> second;
+    one->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(first.out()));
+    other->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(second.out()));
+    return first.get() != nullptr && first.get() == second.get();
+}
+
+/// The 1-based place of `element` among those children of `parent` that have `role`, and how
+/// many have it; 0 for the place when it is not among them.
+struct Counted {
+    std::size_t place = 0;
+    std::size_t count = 0;
+};
+Counted PlaceAmong(IAccessible* parent, const Element& element, LONG role) {
+    Counted counted;
+    for (const Child& child : ChildrenOf(parent)) {
+        const Element each = child.AsElement(parent);
+        if (RoleOf(each) != role) {
+            continue;
+        }
+        ++counted.count;
+        const bool same = element.child != CHILDID_SELF
+                              ? each.object == parent && each.child == element.child
+                              : each.child == CHILDID_SELF && Same(each.object, element.object);
+        if (same) {
+            counted.place = counted.count;
+        }
+    }
+    return counted;
+}
+
+std::size_t ColumnsOfFirstRow(IAccessible* table) {
+    for (const Child& child : ChildrenOf(table)) {
+        const Element row = child.AsElement(table);
+        if (row.child == CHILDID_SELF && RoleOf(row) == ROLE_SYSTEM_ROW) {
+            return ChildrenOf(row.object).size();
+        }
+    }
+    return 0;
+}
+
+std::string TableSize(IAccessible* table) {
+    const Counted rows = PlaceAmong(table, Element{table, CHILDID_SELF}, ROLE_SYSTEM_ROW);
+    return std::to_string(rows.count) + " rows, " + std::to_string(ColumnsOfFirstRow(table)) +
+           " columns";
+}
+
+/// A cell's row and column, as a reader works them out from the rows of its table: its place in
+/// its row, its row's place among the table's rows.
+std::string CellPlace(const Element& cell) {
+    Held<IAccessible> ownRow;
+    IAccessible* row = cell.object;
+    if (cell.child == CHILDID_SELF) {
+        ownRow = ParentOf(cell.object);
+        row = ownRow.get();
+    }
+    if (row == nullptr || RoleOf(Element{row, CHILDID_SELF}) != ROLE_SYSTEM_ROW) {
+        return "in no row";
+    }
+    const Counted column = PlaceAmong(row, cell, ROLE_SYSTEM_CELL);
+    Held<IAccessible> table = ParentOf(row);
+    if (table.get() == nullptr) {
+        return "in a row of no table";
+    }
+    const Counted rows = PlaceAmong(table.get(), Element{row, CHILDID_SELF}, ROLE_SYSTEM_ROW);
+    return "row " + std::to_string(rows.place) + " of " + std::to_string(rows.count) + ", column " +
+           std::to_string(column.place) + " of " + std::to_string(column.count) + ", in " +
+           StringOf(Element{table.get(), CHILDID_SELF}, &IAccessible::get_accName);
+}
+
+/// The names of the shown static texts inside `object`, depth first, as a reader reads a
+/// dialog's text; `budget` bounds the walk, since a window may hold a whole table.
+void StaticTexts(IAccessible* object, int depth, int& budget, std::string& text) {
+    if (depth > 6) {
+        return;
+    }
+    for (const Child& child : ChildrenOf(object)) {
+        if (--budget < 0) {
+            return;
+        }
+        const Element each = child.AsElement(object);
+        if ((StateOf(each) & STATE_SYSTEM_INVISIBLE) != 0) {
+            continue;
+        }
+        if (RoleOf(each) == ROLE_SYSTEM_STATICTEXT) {
+            const std::string name = StringOf(each, &IAccessible::get_accName);
+            if (!name.empty()) {
+                text += text.empty() ? name : " " + name;
+            }
+        }
+        if (each.child == CHILDID_SELF) {
+            StaticTexts(each.object, depth + 1, budget, text);
+        }
+    }
+}
+
+void AppendField(std::string& line, std::string_view field) {
+    line += " | ";
+    for (const char each : field) {
+        if (each == '\n') {
+            line += "\\n";
+        } else if (each != '\r') {
+            line += each;
+        }
+    }
+}
+
+}  // namespace
+
+HeardObject Hear(IAccessible& object, const VARIANT& child, bool withText) {
+    const Element element{&object, child.vt == VT_I4 ? child.lVal : CHILDID_SELF};
+    HeardObject heard;
+    heard.role = RoleText(element);
+    heard.name = StringOf(element, &IAccessible::get_accName);
+    heard.value = StringOf(element, &IAccessible::get_accValue);
+    heard.description = StringOf(element, &IAccessible::get_accDescription);
+    heard.states = StatesText(StateOf(element));
+    const std::optional<LONG> role = RoleOf(element);
+    if (role == ROLE_SYSTEM_CELL) {
+        heard.place = CellPlace(element);
+    } else if (role == ROLE_SYSTEM_TABLE && element.child == CHILDID_SELF) {
+        heard.place = TableSize(&object);
+    }
+    if (withText && element.child == CHILDID_SELF) {
+        int budget = 200;
+        StaticTexts(&object, 0, budget, heard.text);
+    }
+    return heard;
+}
+
+std::string Spoken(std::string_view event, const HeardObject& heard) {
+    std::string line(event);
+    for (const std::string* field : {&heard.role, &heard.name, &heard.value, &heard.description,
+                                     &heard.states, &heard.place, &heard.text}) {
+        AppendField(line, *field);
+    }
+    return line;
+}
