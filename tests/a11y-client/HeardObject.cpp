@@ -85,23 +85,43 @@ std::optional<LONG> RoleOf(const Element& element) {
     return known;
 }
 
+/// The words a reader says for a role, its own whatever the system's language.
+struct RoleWord {
+    LONG role;
+    const char* word;
+};
+constexpr std::array roleWords = {
+    RoleWord{ROLE_SYSTEM_ALERT, "alert"},
+    RoleWord{ROLE_SYSTEM_CELL, "cell"},
+    RoleWord{ROLE_SYSTEM_CLIENT, "client"},
+    RoleWord{ROLE_SYSTEM_COLUMNHEADER, "column header"},
+    RoleWord{ROLE_SYSTEM_DIALOG, "dialog"},
+    RoleWord{ROLE_SYSTEM_GRAPHIC, "graphic"},
+    RoleWord{ROLE_SYSTEM_GROUPING, "grouping"},
+    RoleWord{ROLE_SYSTEM_PANE, "pane"},
+    RoleWord{ROLE_SYSTEM_PUSHBUTTON, "push button"},
+    RoleWord{ROLE_SYSTEM_RADIOBUTTON, "radio button"},
+    RoleWord{ROLE_SYSTEM_ROW, "row"},
+    RoleWord{ROLE_SYSTEM_ROWHEADER, "row header"},
+    RoleWord{ROLE_SYSTEM_SCROLLBAR, "scroll bar"},
+    RoleWord{ROLE_SYSTEM_STATICTEXT, "label"},
+    RoleWord{ROLE_SYSTEM_TABLE, "table"},
+    RoleWord{ROLE_SYSTEM_TEXT, "text"},
+    RoleWord{ROLE_SYSTEM_TITLEBAR, "title bar"},
+    RoleWord{ROLE_SYSTEM_WINDOW, "window"},
+};
+
 std::string RoleText(const Element& element) {
-    VARIANT role;
-    VariantInit(&role);
-    if (element.object->get_accRole(ChildOf(element), &role) != S_OK) {
+    const std::optional<LONG> role = RoleOf(element);
+    if (!role) {
         return {};
     }
-    std::string text;
-    if (role.vt == VT_I4) {
-        std::array<wchar_t, 128> buffer{};
-        const UINT length =
-            GetRoleTextW(static_cast<DWORD>(role.lVal), buffer.data(), buffer.size());
-        text = Utf8(buffer.data(), static_cast<int>(length));
-    } else if (role.vt == VT_BSTR) {
-        text = Utf8(role.bstrVal, static_cast<int>(SysStringLen(role.bstrVal)));
+    for (const RoleWord& each : roleWords) {
+        if (each.role == *role) {
+            return each.word;
+        }
     }
-    VariantClear(&role);
-    return text;
+    return "role " + std::to_string(*role);
 }
 
 std::string StringOf(const Element& element,
@@ -124,23 +144,28 @@ LONG StateOf(const Element& element) {
     return state.lVal;
 }
 
-/// The states a reader says of what it reads, in the system's words.
+/// The states a reader says of what it reads, in its own words.
+struct StateWord {
+    LONG state;
+    const char* word;
+};
+constexpr std::array stateWords = {
+    StateWord{STATE_SYSTEM_UNAVAILABLE, "unavailable"},
+    StateWord{STATE_SYSTEM_FOCUSED, "focused"},
+    StateWord{STATE_SYSTEM_SELECTED, "selected"},
+    StateWord{STATE_SYSTEM_CHECKED, "checked"},
+    StateWord{STATE_SYSTEM_PRESSED, "pressed"},
+    StateWord{STATE_SYSTEM_READONLY, "read only"},
+    StateWord{STATE_SYSTEM_PROTECTED, "protected"},
+    StateWord{STATE_SYSTEM_INVISIBLE, "invisible"},
+};
+
 std::string StatesText(LONG state) {
-    constexpr std::array spoken = {STATE_SYSTEM_UNAVAILABLE, STATE_SYSTEM_FOCUSED,
-                                   STATE_SYSTEM_SELECTED,    STATE_SYSTEM_CHECKED,
-                                   STATE_SYSTEM_PRESSED,     STATE_SYSTEM_READONLY,
-                                   STATE_SYSTEM_PROTECTED,   STATE_SYSTEM_INVISIBLE};
     std::string text;
-    for (const auto bit : spoken) {
-        if ((state & static_cast<LONG>(bit)) == 0) {
-            continue;
+    for (const StateWord& each : stateWords) {
+        if ((state & each.state) != 0) {
+            text += text.empty() ? each.word : std::string(", ") + each.word;
         }
-        std::array<wchar_t, 64> buffer{};
-        const UINT length = GetStateTextW(bit, buffer.data(), buffer.size());
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += Utf8(buffer.data(), static_cast<int>(length));
     }
     return text;
 }
@@ -169,7 +194,7 @@ std::vector<Child> ChildrenOf(IAccessible* object) {
         VARIANT& each = found[static_cast<std::size_t>(index)];
         Child child;
         if (each.vt == VT_DISPATCH && each.pdispVal != nullptr) {
-            each.pdispVal->QueryInterface(IID_IAccessible,
+            each.pdispVal->QueryInterface(__uuidof(IAccessible),
                                           reinterpret_cast<void**>(child.own.out()));
         } else if (each.vt == VT_I4) {
             child.id = each.lVal;
@@ -186,7 +211,7 @@ Held<IAccessible> ParentOf(IAccessible* object) {
     Held<IDispatch> parent;
     Held<IAccessible> accessible;
     if (object->get_accParent(parent.out()) == S_OK && parent.get() != nullptr) {
-        parent->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(accessible.out()));
+        parent->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(accessible.out()));
     }
     return accessible;
 }
@@ -195,8 +220,8 @@ Held<IAccessible> ParentOf(IAccessible* object) {
 bool Same(IAccessible* one, IAccessible* other) {
     Held<IUnknown> first;
     Held<IUnknown> second;
-    one->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(first.out()));
-    other->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(second.out()));
+    one->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(first.out()));
+    other->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(second.out()));
     return first.get() != nullptr && first.get() == second.get();
 }
 
@@ -241,8 +266,8 @@ std::string TableSize(IAccessible* table) {
 }
 
 /// A cell's row and column, as a reader works them out from the rows of its table: its place in
-/// its row, its row's place among the table's rows.
-std::string CellPlace(const Element& cell) {
+/// its row, its row's place among the table's rows; and its table's name and size.
+void PlaceCell(const Element& cell, HeardObject& heard) {
     Held<IAccessible> ownRow;
     IAccessible* row = cell.object;
     if (cell.child == CHILDID_SELF) {
@@ -250,17 +275,22 @@ std::string CellPlace(const Element& cell) {
         row = ownRow.get();
     }
     if (row == nullptr || RoleOf(Element{row, CHILDID_SELF}) != ROLE_SYSTEM_ROW) {
-        return "in no row";
+        heard.place = "in no row";
+        return;
     }
     const Counted column = PlaceAmong(row, cell, ROLE_SYSTEM_CELL);
     Held<IAccessible> table = ParentOf(row);
     if (table.get() == nullptr) {
-        return "in a row of no table";
+        heard.place = "in a row of no table";
+        return;
     }
     const Counted rows = PlaceAmong(table.get(), Element{row, CHILDID_SELF}, ROLE_SYSTEM_ROW);
-    return "row " + std::to_string(rows.place) + " of " + std::to_string(rows.count) + ", column " +
-           std::to_string(column.place) + " of " + std::to_string(column.count) + ", in " +
-           StringOf(Element{table.get(), CHILDID_SELF}, &IAccessible::get_accName);
+    heard.tableName = StringOf(Element{table.get(), CHILDID_SELF}, &IAccessible::get_accName);
+    heard.tableSize =
+        std::to_string(rows.count) + " rows, " + std::to_string(column.count) + " columns";
+    heard.place = "row " + std::to_string(rows.place) + " of " + std::to_string(rows.count) +
+                  ", column " + std::to_string(column.place) + " of " +
+                  std::to_string(column.count) + ", in " + heard.tableName;
 }
 
 /// The names of the shown static texts inside `object`, depth first, as a reader reads a
@@ -283,7 +313,8 @@ void StaticTexts(IAccessible* object, int depth, int& budget, std::string& text)
                 text += text.empty() ? name : " " + name;
             }
         }
-        if (each.child == CHILDID_SELF) {
+        // A table's cells are no dialog's text.
+        if (each.child == CHILDID_SELF && RoleOf(each) != ROLE_SYSTEM_TABLE) {
             StaticTexts(each.object, depth + 1, budget, text);
         }
     }
@@ -309,10 +340,12 @@ HeardObject Hear(IAccessible& object, const VARIANT& child, bool withText) {
     heard.name = StringOf(element, &IAccessible::get_accName);
     heard.value = StringOf(element, &IAccessible::get_accValue);
     heard.description = StringOf(element, &IAccessible::get_accDescription);
-    heard.states = StatesText(StateOf(element));
+    const LONG state = StateOf(element);
+    heard.states = StatesText(state);
+    heard.focused = (state & STATE_SYSTEM_FOCUSED) != 0;
     const std::optional<LONG> role = RoleOf(element);
     if (role == ROLE_SYSTEM_CELL) {
-        heard.place = CellPlace(element);
+        PlaceCell(element, heard);
     } else if (role == ROLE_SYSTEM_TABLE && element.child == CHILDID_SELF) {
         heard.place = TableSize(&object);
     }

@@ -14,11 +14,16 @@ struct HeardObject {
     std::string name;
     std::string value;
     std::string description;
-    /// The states a reader speaks, comma-separated, in the system's words.
+    /// The states a reader speaks, comma-separated; roles and states in a reader's own words,
+    /// whatever the language of the system.
     std::string states;
+    bool focused = false;
     /// Where a cell stands ("row 3 of 210, column 2 of 6, in <table>"), or a table's size
     /// ("210 rows, 6 columns"); empty for anything else.
     std::string place;
+    /// For a cell, its table as a reader says it on coming into it: "table", its name, its size.
+    std::string tableName;
+    std::string tableSize;
     /// What a reader reads of a window that comes up as a dialog or an alert: the names of the
     /// static texts inside it, in order.
     std::string text;

@@ -4,6 +4,7 @@
 // Usage: a11y_client.exe <log> [<program's file name>]
 //   The log (a Windows path) gets "listening" once the client hears, then a line an event; only
 //   the windows of processes whose executable has that file name are heard when it is given.
+#include "FocusContext.h"
 #include "HeardLog.h"
 #include "HeardObject.h"
 
@@ -104,7 +105,21 @@ void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG objectId, LO
         heardLog->Write(std::string(heard->word) + " | unreadable");
         return;
     }
-    heardLog->Write(Spoken(heard->word, Hear(*object, child, heard->withText)));
+    const HeardObject heardObject = Hear(*object, child, heard->withText);
+    std::string word = heard->word;
+    if (event == EVENT_OBJECT_FOCUS) {
+        // Out of context, the focus may have moved on before its event is read: a reader then
+        // says nothing of the object, and the log tells it apart.
+        if (!heardObject.focused) {
+            word = "unfocused";
+        } else {
+            static FocusContext context;
+            for (const std::string& line : context.Before(window, heardObject)) {
+                heardLog->Write(line);
+            }
+        }
+    }
+    heardLog->Write(Spoken(word, heardObject));
     VariantClear(&child);
     object->Release();
 }
