@@ -66,6 +66,11 @@ const Text& CellTable::ColumnName(int col) const {
     return col >= 0 && col < colCount ? columnNames[static_cast<std::size_t>(col)] : none;
 }
 
+const Text& CellTable::ColumnTitle(int col) const {
+    const Text& name = ColumnName(col);
+    return name.empty() && fixedRows > 0 ? Cell(col, 0) : name;
+}
+
 void CellTable::SetHint(const Text& newHint) {
     hint = newHint;
 }

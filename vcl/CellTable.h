@@ -40,6 +40,8 @@ public:
     /// outside the grid.
     bool SetColumnName(int col, const Text& name);
     const Text& ColumnName(int col) const;
+    /// What a screen reader titles column `col` with: its name, else its title row's text.
+    const Text& ColumnTitle(int col) const;
     /// What describes every cell outside the fixed columns, but the one a row's description
     /// takes; the backends give it only a hint that shows, since a hint nobody sees describes
     /// nothing.

@@ -1,167 +1,343 @@
-// What assistive technology is told of a window beyond what the window says itself (Microsoft
-// Active Accessibility's dynamic annotation); used inside this library only.
+// What assistive technology reads of the forms and their controls: objects of the backend's own,
+// over the system's object for each kind of window, with what the class library was told. The
+// system's objects alone say too little: wine's give buttons and texts no role and no state, and
+// none knows the names and descriptions the class library was given.
 #include "vcl/win32/Accessible.h"
 
+#include "vcl/win32/AccessibleObject.h"
 #include "vcl/win32/WideText.h"
 
-#include <initguid.h>  // the annotation's GUIDs, defined here
-#include <objbase.h>
 #include <oleacc.h>
+#include <richedit.h>
 
 #include <iterator>
 #include <unordered_map>
-#include <unordered_set>
+
+using win32backend::AccessibleObject;
+using win32backend::GiveLong;
+using win32backend::GiveText;
+using win32backend::IsSelf;
 
 namespace {
 
-/// What is said of a window, kept since the system's service cannot be asked it back.
-struct Annotations {
+/// What the class library told of a window.
+struct Facts {
     Text name;
     Text description;
-    Text value;
-    bool dialog = false;
+    long role = 0;
+    HWND label = nullptr;
 };
 
-std::unordered_map<HWND, Annotations>& AnnotationsOf() {
-    static std::unordered_map<HWND, Annotations> annotations;
-    return annotations;
+std::unordered_map<HWND, Facts>& FactsOf() {
+    static std::unordered_map<HWND, Facts> facts;
+    return facts;
 }
 
-/// The windows of hidden forms, whose annotations are told as their form shows: no screen reader
-/// reads a hidden window, and the service, with COM under it, costs a start-up whose other forms
-/// may never show.
-std::unordered_set<HWND>& Untold() {
-    static std::unordered_set<HWND> untold;
-    return untold;
+const Facts* FindFacts(HWND window) {
+    const auto found = FactsOf().find(window);
+    return found != FactsOf().end() ? &found->second : nullptr;
 }
 
-/// The system's annotation service, made once; none where the system lacks it (as wine may), and
-/// then the windows say only what they say themselves.
-IAccPropServices* Services() {
-    static IAccPropServices* const services = [] {
-        // Harmless when the thread has COM already; kept until the program ends.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        IAccPropServices* made = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void**>(&made)))) {
-            return static_cast<IAccPropServices*>(nullptr);
+/// Tells assistive technology that something of a shown window changed; nobody reads a hidden one.
+void Tell(HWND window, DWORD event) {
+    if (IsWindowVisible(window)) {
+        NotifyWinEvent(event, window, OBJID_CLIENT, CHILDID_SELF);
+    }
+}
+
+bool IsClass(HWND window, const wchar_t* name) {
+    wchar_t className[32];
+    return GetClassNameW(window, className, 32) > 0 && lstrcmpiW(className, name) == 0;
+}
+
+bool IsTextBox(HWND window) {
+    return IsClass(window, L"Edit") || IsClass(window, MSFTEDIT_CLASS);
+}
+
+LONG_PTR StyleOf(HWND window) {
+    return GetWindowLongPtrW(window, GWL_STYLE);
+}
+
+bool IsRadioButton(HWND window) {
+    const LONG_PTR type = StyleOf(window) & BS_TYPEMASK;
+    return IsClass(window, L"Button") && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+/// A button's caption as it is said: "&&" is an ampersand, a single one marks the access key.
+Text WithoutAccessKey(const Text& caption) {
+    Text said;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
         }
-        return made;
-    }();
-    return services;
+        said += caption[i];
+    }
+    return said;
 }
 
-void Tell(HWND window, const MSAAPROPID& property, const Text& text) {
-    IAccPropServices* services = Services();
-    if (services == nullptr) {
-        return;
+/// The role of a kind of window; 0 leaves the system's.
+long RoleOfKind(HWND window) {
+    if (IsClass(window, L"Button")) {
+        switch (StyleOf(window) & BS_TYPEMASK) {
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON:
+                return ROLE_SYSTEM_RADIOBUTTON;
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_3STATE:
+            case BS_AUTO3STATE:
+                return ROLE_SYSTEM_CHECKBUTTON;
+            case BS_GROUPBOX:
+                return ROLE_SYSTEM_GROUPING;
+            default:
+                return ROLE_SYSTEM_PUSHBUTTON;
+        }
     }
-    MSAAPROPID properties[] = {property};
-    if (text.empty()) {
-        services->ClearHwndProps(window, OBJID_CLIENT, CHILDID_SELF, properties, 1);
-    } else {
-        services->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF, property,
-                                 ToWide(text).c_str());
+    if (IsClass(window, L"Static")) {
+        return ROLE_SYSTEM_STATICTEXT;
     }
+    if (IsTextBox(window)) {
+        return ROLE_SYSTEM_TEXT;
+    }
+    return 0;
 }
 
-void TellDialogRole(HWND window) {
-    if (IAccPropServices* services = Services()) {
-        VARIANT role;
-        role.vt = VT_I4;
-        role.lVal = ROLE_SYSTEM_DIALOG;
-        services->SetHwndProp(window, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_ROLE, role);
+/// What the window's state says of itself, beyond what the system's object says.
+long StateOfWindow(HWND window) {
+    long state = 0;
+    const LONG_PTR style = StyleOf(window);
+    if (!IsWindowVisible(window)) {
+        state |= STATE_SYSTEM_INVISIBLE;
     }
+    if (!IsWindowEnabled(window)) {
+        state |= STATE_SYSTEM_UNAVAILABLE;
+    }
+    if ((style & WS_TABSTOP) != 0 || IsRadioButton(window)) {
+        state |= STATE_SYSTEM_FOCUSABLE;
+    }
+    if (GetFocus() == window) {
+        state |= STATE_SYSTEM_FOCUSED;
+    }
+    if (IsClass(window, L"Button")) {
+        if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            state |= STATE_SYSTEM_DEFAULT;
+        }
+        if (SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+            state |= STATE_SYSTEM_CHECKED;
+        }
+    }
+    if (IsTextBox(window) && (style & ES_READONLY) != 0) {
+        state |= STATE_SYSTEM_READONLY;
+    }
+    return state;
 }
 
-bool Shown(HWND window) {
-    return IsWindowVisible(GetAncestor(window, GA_ROOT)) != FALSE;
-}
+/// The object served for a form or a control: the system's for its kind of window, with the name,
+/// description, role and state the class library knows.
+class ControlObject final : public AccessibleObject {
+public:
+    ControlObject(HWND window, IAccessible* system) : AccessibleObject(window), system(system) {}
+    ~ControlObject() override { system->Release(); }
 
-/// Tells `property` of `window` now when its form shows, else keeps it for the form's showing.
-void Annotate(HWND window, const MSAAPROPID& property, const Text& text) {
-    if (Shown(window)) {
-        Tell(window, property, text);
-    } else {
-        Untold().insert(window);
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (!IsSelf(child)) {
+            return system->get_accName(child, name);
+        }
+        const Facts* facts = FindFacts(window);
+        if (facts != nullptr && !facts->name.empty()) {
+            return GiveText(facts->name, name);
+        }
+        if (facts != nullptr && facts->label != nullptr && IsWindow(facts->label)) {
+            return GiveText(WindowText(facts->label), name);
+        }
+        if (!IsTextBox(window)) {
+            // Its text is its caption; a text box's is what it holds.
+            return GiveText(WithoutAccessKey(WindowText(window)), name);
+        }
+        return system->get_accName(child, name);
     }
-}
 
-/// Tells all that is said of a window, an empty text clearing what it was told before.
-void TellAll(HWND window, const Annotations& annotations) {
-    Tell(window, PROPID_ACC_NAME, annotations.name);
-    Tell(window, PROPID_ACC_DESCRIPTION, annotations.description);
-    Tell(window, PROPID_ACC_VALUE, annotations.value);
-    if (annotations.dialog) {
-        TellDialogRole(window);
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (!IsSelf(child)) {
+            return system->get_accDescription(child, description);
+        }
+        const Facts* facts = FindFacts(window);
+        return GiveText(facts != nullptr ? facts->description : Text(), description);
     }
+
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        if (IsSelf(child) && IsClass(window, L"Edit") && (StyleOf(window) & ES_PASSWORD) == 0) {
+            return GiveText(WindowText(window), value);
+        }
+        return system->get_accValue(child, value);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (IsSelf(child)) {
+            const Facts* facts = FindFacts(window);
+            const long told = facts != nullptr ? facts->role : 0;
+            const long kind = told != 0 ? told : RoleOfKind(window);
+            if (kind != 0) {
+                return GiveLong(kind, role);
+            }
+        }
+        return system->get_accRole(child, role);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        const HRESULT result = system->get_accState(child, state);
+        if (!IsSelf(child) || state == nullptr) {
+            return result;
+        }
+        const long told = SUCCEEDED(result) && state->vt == VT_I4 ? state->lVal : 0;
+        return GiveLong(told | StateOfWindow(window), state);
+    }
+
+    // The rest is the system's: where the window stands, its parent and children, its focus.
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return system->get_accParent(parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        return system->get_accChildCount(count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+        return system->get_accChild(child, object);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return system->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        return system->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+        return system->get_accFocus(focus);
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+        return system->get_accSelection(selection);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return system->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        return system->accSelect(flags, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                          VARIANT child) override {
+        return system->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return system->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
+        return system->accHitTest(x, y, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return system->accDoDefaultAction(child);
+    }
+
+private:
+    IAccessible* const system;
+};
+
+constexpr const wchar_t* ClassProcedureProperty = L"verbes.accessibleClassProcedure";
+
+LRESULT CALLBACK ServingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto classProcedure = reinterpret_cast<WNDPROC>(GetPropW(window, ClassProcedureProperty));
+    LRESULT answer = 0;
+    if (message == WM_GETOBJECT && AnswerAccessibleObject(window, wParam, lParam, answer)) {
+        return answer;
+    }
+    if (message == WM_NCDESTROY) {
+        ForgetAccessibleFacts(window);
+        RemovePropW(window, ClassProcedureProperty);
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure));
+    }
+    return CallWindowProcW(classProcedure, window, message, wParam, lParam);
 }
 
 }  // namespace
 
+void ServeAccessibleObject(HWND window) {
+    // The backend's own classes answer in their procedures.
+    const bool ownClass = reinterpret_cast<HMODULE>(GetClassLongPtrW(window, GCLP_HMODULE)) ==
+                          GetModuleHandleW(nullptr);
+    if (ownClass || GetPropW(window, ClassProcedureProperty) != nullptr) {
+        return;
+    }
+    // Subclassed by hand: the common controls' helper would load their library for it alone.
+    SetPropW(window, ClassProcedureProperty,
+             reinterpret_cast<HANDLE>(SetWindowLongPtrW(
+                 window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ServingProcedure))));
+}
+
+bool AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& answer) {
+    if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) {
+        return false;
+    }
+    IAccessible* system = nullptr;
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(&system)))) {
+        return false;
+    }
+    answer = win32backend::AnswerWith(new ControlObject(window, system), wParam);
+    return true;
+}
+
 void SetAccessibleName(HWND window, const Text& name) {
-    AnnotationsOf()[window].name = name;
-    Annotate(window, PROPID_ACC_NAME, name);
+    Text& told = FactsOf()[window].name;
+    if (told != name) {
+        told = name;
+        Tell(window, EVENT_OBJECT_NAMECHANGE);
+    }
 }
 
 void SetAccessibleDescription(HWND window, const Text& description) {
-    AnnotationsOf()[window].description = description;
-    Annotate(window, PROPID_ACC_DESCRIPTION, description);
-}
-
-void SetAccessibleValue(HWND window, const Text& value) {
-    AnnotationsOf()[window].value = value;
-    Annotate(window, PROPID_ACC_VALUE, value);
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void SetDialogRole(HWND window) {
-    AnnotationsOf()[window].dialog = true;
-    if (Shown(window)) {
-        TellDialogRole(window);
-    } else {
-        Untold().insert(window);
+    Text& told = FactsOf()[window].description;
+    if (told != description) {
+        told = description;
+        Tell(window, EVENT_OBJECT_DESCRIPTIONCHANGE);
     }
 }
 
-void TellAnnotations(HWND form) {
-    auto& untold = Untold();
-    for (auto window = untold.begin(); window != untold.end();) {
-        if (*window == form || IsChild(form, *window)) {
-            TellAll(*window, AnnotationsOf()[*window]);
-            window = untold.erase(window);
-        } else {
-            window = std::next(window);
-        }
-    }
+void SetAccessibleRole(HWND window, long role) {
+    FactsOf()[window].role = role;
 }
 
-void MoveAnnotations(HWND window, HWND replacement) {
-    const auto found = AnnotationsOf().find(window);
-    if (found == AnnotationsOf().end()) {
+void SetAccessibleLabel(HWND control, HWND label) {
+    FactsOf()[control].label = label;
+    Tell(control, EVENT_OBJECT_NAMECHANGE);
+}
+
+Text AccessibleNameOf(HWND window) {
+    const Facts* facts = FindFacts(window);
+    return facts != nullptr ? facts->name : Text();
+}
+
+Text AccessibleDescriptionOf(HWND window) {
+    const Facts* facts = FindFacts(window);
+    return facts != nullptr ? facts->description : Text();
+}
+
+void MoveAccessibleFacts(HWND window, HWND replacement) {
+    ServeAccessibleObject(replacement);
+    const auto found = FactsOf().find(window);
+    if (found == FactsOf().end()) {
         return;
     }
-    const Annotations annotations = found->second;
-    ForgetAnnotations(window);
-    AnnotationsOf()[replacement] = annotations;
-    if (Shown(replacement)) {
-        TellAll(replacement, annotations);
-    } else {
-        Untold().insert(replacement);
-    }
+    const Facts facts = found->second;
+    FactsOf().erase(found);
+    FactsOf()[replacement] = facts;
 }
 
-void ForgetAnnotations(HWND window) {
-    AnnotationsOf().erase(window);
-    Untold().erase(window);
+void ForgetAccessibleFacts(HWND window) {
+    FactsOf().erase(window);
 }
 
-void ForgetAnnotationsInside(HWND form) {
-    auto& annotations = AnnotationsOf();
-    for (auto entry = annotations.begin(); entry != annotations.end();) {
+void ForgetAccessibleFactsInside(HWND form) {
+    auto& facts = FactsOf();
+    for (auto entry = facts.begin(); entry != facts.end();) {
         if (entry->first == form || IsChild(form, entry->first)) {
-            Untold().erase(entry->first);
-            entry = annotations.erase(entry);
+            entry = facts.erase(entry);
         } else {
             entry = std::next(entry);
         }

@@ -1,27 +1,36 @@
-// What assistive technology is told of a window beyond what the window says itself (Microsoft
-// Active Accessibility's dynamic annotation); used inside this library only.
+// What assistive technology reads of the forms and their controls: objects of the backend's own,
+// served as the windows are asked for them (WM_GETOBJECT), over the system's own object for each
+// kind of window, with what the class library was told; used inside this library only.
 #pragma once
 
 #include "text/Text.h"
 
 #include <windows.h>
 
-/// The window's accessible name, said before its description; empty gives the window's own back.
-void SetAccessibleName(HWND window, const Text& name);
-/// The window's accessible description; empty gives the window's own back.
-void SetAccessibleDescription(HWND window, const Text& description);
-/// The window's accessible value, such as a grid's current cell; a screen reader hears of each
-/// change and reads the new value of the window it is on.
-void SetAccessibleValue(HWND window, const Text& value);
-/// Says that the window is a dialog, not a plain window.
-void SetDialogRole(HWND window);
-// What is said of a window of a hidden form is told as the form shows.
+/// From now on `window`, a system control (a button, a static text, an edit box...), answers
+/// assistive technology with the backend's object; a window of the backend's own classes is left
+/// as it is, since those answer in their procedures (`AnswerAccessibleObject`, the grid's own).
+void ServeAccessibleObject(HWND window);
+/// The answer to WM_GETOBJECT for a window of the backend's own class that serves what it was told
+/// (a form); false when the request is for another object, which the window leaves to the system.
+bool AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& answer);
 
-/// Tells what was said of `form` and its windows while it was hidden; called as it shows.
-void TellAnnotations(HWND form);
-/// Tells `replacement` what was said of `window`, whose place it takes, and forgets `window`.
-void MoveAnnotations(HWND window, HWND replacement);
-/// Forgets what was said of a window about to be destroyed, or of a new one (its handle may be a
+/// The window's accessible name; empty gives its label's caption, else its own text, back.
+void SetAccessibleName(HWND window, const Text& name);
+/// The window's accessible description; empty gives none.
+void SetAccessibleDescription(HWND window, const Text& description);
+/// The window's role in place of the one its kind of window has (ROLE_SYSTEM_...).
+void SetAccessibleRole(HWND window, long role);
+/// Names `control` after the caption of `label`, while it has no name of its own.
+void SetAccessibleLabel(HWND control, HWND label);
+
+/// What the window was told it is named and described (for the grid's table, which serves them).
+Text AccessibleNameOf(HWND window);
+Text AccessibleDescriptionOf(HWND window);
+
+/// Tells `replacement` what was told of `window`, whose place it takes, and serves it.
+void MoveAccessibleFacts(HWND window, HWND replacement);
+/// Forgets what was told of a window about to be destroyed, or of a new one (its handle may be a
 /// dead one's), or of a form and all its windows.
-void ForgetAnnotations(HWND window);
-void ForgetAnnotationsInside(HWND form);
+void ForgetAccessibleFacts(HWND window);
+void ForgetAccessibleFactsInside(HWND form);

@@ -32,11 +32,12 @@ TControl::TControl(HWND widget, int left, int top, int width, int height) : widg
     }
     SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
     SendFramesToBack(GetParent(widget));
+    ServeAccessibleObject(widget);
 }
 
 void ReplaceWidget(TControl& control, HWND replacement) {
     const HWND old = control.widget;
-    MoveAnnotations(old, replacement);
+    MoveAccessibleFacts(old, replacement);
     MoveToolTip(old, replacement);
     ReplaceInTabOrder(old, {replacement});
     control.widget = replacement;

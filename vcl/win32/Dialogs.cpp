@@ -2,11 +2,14 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/ApplicationHooks.h"
+#include "vcl/win32/Accessible.h"
 #include "vcl/win32/FormFont.h"
 #include "vcl/win32/ModalWindows.h"
 #include "vcl/win32/WideText.h"
 
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <string>
 
@@ -61,13 +64,28 @@ void TakeFormFont(HWND box) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+/// Makes the box an alert to assistive technology, and tells it so, once.
+void TellAlert(HWND box) {
+    constexpr const wchar_t* ToldProperty = L"verbes.alertTold";
+    if (GetPropW(box, ToldProperty) != nullptr) {
+        return;
+    }
+    SetPropW(box, ToldProperty, box);
+    ServeAccessibleObject(box);
+    SetAccessibleRole(box, ROLE_SYSTEM_ALERT);
+    NotifyWinEvent(EVENT_SYSTEM_ALERT, box, OBJID_CLIENT, CHILDID_SELF);
+}
+
 /// Catches the message box as it is first activated, laid out but not yet drawn.
 LRESULT CALLBACK OnActivation(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_ACTIVATE) {
         const auto box = reinterpret_cast<HWND>(wParam);
-        if (IsMessageBox(box) && SendMessageW(MessageBoxText(box), WM_GETFONT, 0, 0) !=
-                                     reinterpret_cast<LRESULT>(FormFont())) {
-            TakeFormFont(box);
+        if (IsMessageBox(box)) {
+            if (SendMessageW(MessageBoxText(box), WM_GETFONT, 0, 0) !=
+                reinterpret_cast<LRESULT>(FormFont())) {
+                TakeFormFont(box);
+            }
+            TellAlert(box);
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -15,6 +15,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -221,6 +223,13 @@ LRESULT FormWidget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             return DefWindowProcW(window, message, wParam, lParam);
+        case WM_GETOBJECT: {
+            LRESULT answer = 0;
+            if (AnswerAccessibleObject(window, wParam, lParam, answer)) {
+                return answer;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
         case WM_SYSCOLORCHANGE:
             // Only top-level windows hear of new system colours: the controls that keep colours
             // of their own (the rich edit's) must hear of them too.
@@ -426,7 +435,7 @@ TForm::TForm(int width, int height, const Text& caption)
 TForm::~TForm() {
     // The controls are gone already: their windows must not reach them while they are destroyed.
     ForgetChildEvents(widget->window);
-    ForgetAnnotationsInside(widget->window);
+    ForgetAccessibleFactsInside(widget->window);
     DestroyWindow(widget->window);
     delete widget;
 }
@@ -481,7 +490,6 @@ void TForm::Show() {
         for (HWND child : children) {
             SendMessageW(child, WM_FORMSHOWING, 0, 0);
         }
-        TellAnnotations(widget->window);
     }
     PlaceCentred();
     FocusFirstTabStop();
@@ -525,7 +533,7 @@ bool TForm::Visible() const {
 // Windows tells a dialog by its window class, which the forms share; the role is told to
 // assistive technology alone, and the frame stays a window's.
 void TForm::SetDialogRole() {
-    ::SetDialogRole(widget->window);
+    SetAccessibleRole(widget->window, ROLE_SYSTEM_DIALOG);
 }
 
 void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {

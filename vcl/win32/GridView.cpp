@@ -9,8 +9,10 @@
 #include "vcl/win32/Dpi.h"
 #include "vcl/win32/FormFont.h"
 #include "vcl/win32/FormWindow.h"
+#include "vcl/win32/GridAccessible.h"
 #include "vcl/win32/WideText.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -160,12 +162,21 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             focused = true;
+            TellFocusedCell();
             Redraw();
             return 0;
         case WM_KILLFOCUS:
             focused = false;
+            toldFocus.reset();
             Redraw();
             return 0;
+        case WM_GETOBJECT: {
+            LRESULT answer = 0;
+            if (AnswerGridObject(window, wParam, lParam, answer)) {
+                return answer;
+            }
+            break;
+        }
         case WM_GETDLGCODE: {
             LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
             const auto* key = reinterpret_cast<const MSG*>(lParam);
@@ -350,30 +361,47 @@ void GridView::ScrollIntoView(int row) {
 void GridView::SetCurrentCell(int col, int row) {
     cursor.SetCurrent({col, row});
     ScrollIntoView(row);
-    TellCurrentCell();
+    TellFocusedCell();
     Redraw();
 }
 
 void GridView::MoveTo(gridrules::CellPlace cell, bool extend) {
     cursor.MoveTo(cell, extend, options.ColCount, cells.RowCount());
     ScrollIntoView(cursor.Current().row);
-    TellCurrentCell();
+    TellFocusedCell();
     Redraw();
 }
 
-void GridView::TellCurrentCell() {
-    // A grid without edit boxes has no window per cell: its value reads the current one, after
-    // its column's name ("infinitif : forsake").
-    if (options.Editing) {
+void GridView::TellFocusedCell() {
+    // The cells of a grid with edit boxes are heard through the box that has the focus.
+    if (options.Editing || !focused) {
         return;
     }
     const gridrules::CellPlace current = cursor.Current();
-    const Text& name = cells.ColumnName(current.col);
-    const Text& column = name.empty() && options.FixedRows > 0 ? cells.Cell(current.col, 0) : name;
-    const Text value = column + " : " + cells.Cell(current.col, current.row);
-    if (value != toldCell) {
-        toldCell = value;
-        SetAccessibleValue(window, value);
+    if (toldFocus && toldFocus->col == current.col && toldFocus->row == current.row) {
+        return;
+    }
+    toldFocus = current;
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, window, OBJID_CLIENT,
+                   CellChildId(cells, current.col, current.row));
+}
+
+void GridView::TellCell(DWORD event, int col, int row) const {
+    if (IsWindowVisible(window)) {
+        NotifyWinEvent(event, window, OBJID_CLIENT, CellChildId(cells, col, row));
+    }
+}
+
+void GridView::TellDescriptions(int onlyRow) const {
+    // A row's description is its first cell's outside the fixed columns; the hint, every cell's.
+    for (int row = options.FixedRows; row < cells.RowCount(); ++row) {
+        if (onlyRow >= 0 && row != onlyRow) {
+            continue;
+        }
+        const int lastCol = onlyRow >= 0 ? options.FixedCols : options.ColCount - 1;
+        for (int col = options.FixedCols; col <= lastCol; ++col) {
+            TellCell(EVENT_OBJECT_DESCRIPTIONCHANGE, col, row);
+        }
     }
 }
 
@@ -568,10 +596,17 @@ void GridView::Search(wchar_t typed) {
 }
 
 void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
+    std::vector<bool> changed;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        changed.push_back(cells.Cell(firstCol + static_cast<int>(i), row) != texts[i]);
+    }
     const int count = cells.SetCells(row, firstCol, texts).count;
     for (int i = 0; i < count; ++i) {
+        const Text& text = texts[static_cast<std::size_t>(i)];
+        if (changed[static_cast<std::size_t>(i)]) {
+            TellCell(EVENT_OBJECT_VALUECHANGE, firstCol + i, row);
+        }
         if (const HWND editor = Editor(firstCol + i, row)) {
-            const Text& text = texts[static_cast<std::size_t>(i)];
             if (WindowText(editor) != text) {
                 SetWindowTextUtf8(editor, text);
             }
@@ -580,9 +615,6 @@ void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
         }
     }
     if (count > 0) {
-        if (row == Row() || row < options.FixedRows) {
-            TellCurrentCell();
-        }
         Redraw();
     }
 }
@@ -597,7 +629,6 @@ void GridView::SetRowCount(int rowCount) {
             if (toolTip) {
                 toolTip->RemoveEditor(editors[i]);
             }
-            ForgetAnnotations(editors[i]);
             DestroyWindow(editors[i]);
         }
         editors.resize(std::min(kept, editors.size()));
@@ -628,6 +659,7 @@ void GridView::AddEditors(int fromRow) {
                          MAKELPARAM(Scaled(gridrules::EditorTextMargin),
                                     Scaled(gridrules::EditorTextMargin)));
             toolTip->AddEditor(editor);
+            ServeAccessibleObject(editor);
             editors.push_back(editor);
             DescribeEditor(editor, col, row);
         }
@@ -674,17 +706,21 @@ void GridView::SetHint(const Text& hint, bool showHint) {
     shownHint = showHint ? hint : Text();
     cells.SetHint(shownHint);
     DescribeEditors();
+    TellDescriptions();
 }
 
 void GridView::SetColumnName(int col, const Text& name) {
     cells.SetColumnName(col, name);
     DescribeEditors(-1, col);
-    TellCurrentCell();
+    for (int row = 0; row < cells.RowCount(); ++row) {
+        TellCell(EVENT_OBJECT_NAMECHANGE, col, row);
+    }
 }
 
 void GridView::SetRowDescription(int row, const Text& description) {
     cells.SetRowDescription(row, description);
     DescribeEditors(row);
+    TellDescriptions(row);
 }
 
 void GridView::SetCellMarked(int col, int row, bool marked) {

@@ -64,6 +64,11 @@ public:
     void SetTopRow(int row) override;
     int VisibleRowCount() const override;
 
+    /// Whether a cell is in the selection.
+    bool Selected(int col, int row) const { return cursor.Selected(col, row); }
+    /// The cell under a point of the client area: a row's, or the title row's; none elsewhere.
+    std::optional<gridrules::CellPlace> CellAt(int x, int y) const;
+
     /// Where a cell stands in the window's client area, in physical pixels, shown or scrolled out
     /// of view (for the tests' drivers, which click it).
     RECT CellRect(int col, int row) const;
@@ -94,8 +99,6 @@ private:
 
     void Paint(HDC dc, const RECT& client) const;
     RECT EditorRect(int col, int row) const;
-    /// The cell under a point of the client area: a row's, or the title row's; none elsewhere.
-    std::optional<gridrules::CellPlace> CellAt(int x, int y) const;
     int LastTop() const;
     /// Shows the rows from `newTop` (counted below the fixed row), kept in range.
     void ScrollTo(int newTop);
@@ -103,8 +106,14 @@ private:
     /// Makes a cell current, the selection running to it from the anchor when `extend`, else
     /// from the cell itself.
     void MoveTo(gridrules::CellPlace cell, bool extend);
-    /// Gives assistive technology the current cell as the grid's value.
-    void TellCurrentCell();
+    /// Tells assistive technology that the current cell has the focus, when the grid has it and
+    /// the cell was not the one told last.
+    void TellFocusedCell();
+    /// Tells assistive technology of a change to a shown grid's cell (EVENT_OBJECT_...).
+    void TellCell(DWORD event, int col, int row) const;
+    /// Tells of a change of description to the first typing cell of `onlyRow`, or with -1 (a
+    /// new hint) to every cell outside the fixed columns.
+    void TellDescriptions(int onlyRow = -1) const;
     void Layout();
     void UpdateScrollBar();
     /// Draws the grid anew when it shows; a hidden grid is drawn whole when it next shows.
@@ -161,7 +170,8 @@ private:
     mutable int editorTextHeight = 0;
     /// None until the grid is prepared: no pointer reaches a grid that never showed.
     std::unique_ptr<GridToolTip> toolTip;
-    Text toldCell;
+    /// The cell last told focused, none while the grid has no focus.
+    std::optional<gridrules::CellPlace> toldFocus;
     Text shownHint;
 };
 

@@ -1,6 +1,7 @@
 // Texts on a form: a label, and a static text (a label whose caption the program changes).
 #include "vcl/Label.h"
 
+#include "vcl/win32/Accessible.h"
 #include "vcl/win32/ChildEvents.h"
 #include "vcl/win32/ChildWindow.h"
 #include "vcl/win32/WideText.h"
@@ -31,9 +32,10 @@ void TLabel::ShowCaption(const Text& caption) {
     SetWindowTextUtf8(Widget(), caption);
 }
 
-// Assistive technology names a control without a name of its own after the static text just
-// before it among its siblings.
+// The label names the control while it has no name of its own; it also stands just before it
+// among its siblings, where Windows' own objects look for a control's label.
 void TLabel::SetFocusControl(TControl& control) {
+    SetAccessibleLabel(control.Widget(), Widget());
     const HWND before = GetWindow(control.Widget(), GW_HWNDPREV);
     if (before != Widget()) {
         SetWindowPos(Widget(), before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,

@@ -204,7 +204,7 @@ HWND CreateStandIn(const TForm& owner, const ChildPlace& place) {
     (void)registered;
     const HWND standIn = CreateChildWindow(owner, place, StandInClass, WS_TABSTOP, 0);
     // What was told of a dead window whose handle it takes is none of its own.
-    ForgetAnnotations(standIn);
+    ForgetAccessibleFacts(standIn);
     SetToolTip(standIn, {});
     return standIn;
 }

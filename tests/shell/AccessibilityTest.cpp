@@ -1,0 +1,296 @@
+// The windows as a screen reader reads them, on every backend: every control's role, name and
+// description, what takes the focus at each step of a quiz and what is heard on the way, and the
+// tables' cells.
+#include "quiz/Emploi.h"
+#include "quiz/Quizz.h"
+#include "resources/Settings.h"
+#include "shell/Cours.h"
+#include "shell/Info.h"
+#include "shell/Verbes.h"
+#include "tests/support/AccessibleReader.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/UserActions.h"
+#include "tests/support/program/ProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using reader::Reading;
+using reader::Role;
+
+struct ControlCase {
+    std::string name;
+    std::function<Reading()> read;
+    Reading expected;
+};
+using testcases::PrintTo;
+
+class ControlReadingTest : public ProgramFixture,
+                           public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlReadingTest, ReadsAsNamed) {
+    EXPECT_EQ(GetParam().read(), GetParam().expected);
+}
+
+using testcases::CaseName;
+
+const std::vector<ControlCase> MainMenuControls = {
+    {"Window",
+     [] { return reader::Read(*Board); },
+     {Role::Window, std::string("Verbes irréguliers - ") + settings::Publisher, ""}},
+    {"Cours", [] { return reader::Read(Board->Cours); }, {Role::Button, "COURS", ""}},
+    {"Manuel", [] { return reader::Read(Board->Manuel); }, {Role::Button, "MANUEL", ""}},
+    {"Info", [] { return reader::Read(Board->Info); }, {Role::Button, "INFO", ""}},
+    {"Quizz", [] { return reader::Read(Board->Quizz); }, {Role::Button, "QUIZZ", ""}},
+    {"Quitter", [] { return reader::Read(Board->Quitter); }, {Role::Button, "QUITTER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(MainMenu, ControlReadingTest, testing::ValuesIn(MainMenuControls),
+                         CaseName);
+
+const std::vector<ControlCase> CourseTableControls = {
+    {"Window",
+     [] { return reader::Read(*Tableau); },
+     {Role::Window, "Tableau (209 verbes irréguliers) - La leçon de Orvane - Version 1.4", ""}},
+    {"Table",
+     [] { return reader::Read(Tableau->DisplayStringGrid); },
+     {Role::Table, "Tableau des verbes irréguliers", ""}},
+    {"Fermer", [] { return reader::Read(Tableau->Fermer); }, {Role::Button, "FERMER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(CourseTable, ControlReadingTest, testing::ValuesIn(CourseTableControls),
+                         CaseName);
+
+const std::vector<ControlCase> InformationControls = {
+    {"Window", [] { return reader::Read(*Information); }, {Role::Window, "Information", ""}},
+    {"Text",
+     [] { return reader::Read(Information->Affichage); },
+     {Role::EditableText, "Information", ""}},
+    {"Fermer", [] { return reader::Read(Information->Fermer); }, {Role::Button, "FERMER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(Information, ControlReadingTest, testing::ValuesIn(InformationControls),
+                         CaseName);
+
+const std::vector<ControlCase> ParametersDialogControls = {
+    {"DialogNotWindow",
+     [] { return reader::Read(*ParametresQuizz); },
+     {Role::Dialog, "Paramètres du Quizz", ""}},
+    {"Level1",
+     [] { return reader::Read(ParametresQuizz->PremierNiveau); },
+     {Role::RadioButton, "Niveau 1", ""}},
+    {"Level3",
+     [] { return reader::Read(ParametresQuizz->TroisiemeNiveau); },
+     {Role::RadioButton, "Niveau 3", ""}},
+    {"CountNamedByItsLabel",
+     [] { return reader::Read(ParametresQuizz->NombreQuestions); },
+     {Role::EditableText, "Questions", ""}},
+    {"Ok", [] { return reader::Read(ParametresQuizz->Confirmer); }, {Role::Button, "OK", ""}},
+    {"Annuler",
+     [] { return reader::Read(ParametresQuizz->Annuler); },
+     {Role::Button, "ANNULER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(ParametersDialog, ControlReadingTest,
+                         testing::ValuesIn(ParametersDialogControls), CaseName);
+
+const TStringGrid& QuestionGrid() {
+    return Interrogation->QuizzStringGrid;
+}
+const TStringGrid& AnswerGrid() {
+    return Interrogation->StringGridAnswer;
+}
+
+/// The question row's cells, named after their columns, described by the grid's hint; the answer
+/// row's, whose hint does not show, by nothing.
+ControlCase AnswerCell(const std::string& name, const TStringGrid& (*grid)(), int row, int col,
+                       const std::string& title, const std::string& description) {
+    return {name,
+            [=] {
+                // The cells take typing once their window has shown.
+                Interrogation->Show();
+                return reader::ReadCellEditor(grid(), col, row);
+            },
+            {Role::EditableText, title, description}};
+}
+
+const std::vector<ControlCase> QuizWindowControls = {
+    {"Window",
+     [] { return reader::Read(*Interrogation); },
+     {Role::Window, "Le Quizz de Orvane - Version 1.4", ""}},
+    {"QuestionTable",
+     [] { return reader::Read(Interrogation->QuizzStringGrid); },
+     {Role::Table, "Quizz : question", "Entrer le verbe"}},
+    {"AnswerTable",
+     [] { return reader::Read(Interrogation->StringGridAnswer); },
+     {Role::Table, "Quizz : bonne réponse", ""}},
+    AnswerCell("Infinitive", QuestionGrid, TInterrogation::QuestionRow, 1, "infinitif",
+               "Entrer le verbe"),
+    AnswerCell("Preterite1", QuestionGrid, TInterrogation::QuestionRow, 2, "prétérit 1",
+               "Entrer le verbe"),
+    AnswerCell("Preterite2", QuestionGrid, TInterrogation::QuestionRow, 3, "prétérit 2",
+               "Entrer le verbe"),
+    AnswerCell("Participle1", QuestionGrid, TInterrogation::QuestionRow, 4, "part. passé 1",
+               "Entrer le verbe"),
+    AnswerCell("Participle2", QuestionGrid, TInterrogation::QuestionRow, 5, "part. passé 2",
+               "Entrer le verbe"),
+    AnswerCell("ShownInfinitive", AnswerGrid, 0, 1, "infinitif", ""),
+    AnswerCell("ShownParticiple2", AnswerGrid, 0, 5, "part. passé 2", ""),
+    {"Bevel", [] { return reader::Read(Interrogation->Cadre); }, {Role::Pane, "", ""}},
+    {"Score",
+     [] { return reader::Read(Interrogation->Score); },
+     {Role::EditableText, "Réponses correctes", ""}},
+    {"Total",
+     [] { return reader::Read(Interrogation->Total); },
+     {Role::EditableText, "Questions posées", ""}},
+    {"Valider", [] { return reader::Read(Interrogation->Valider); }, {Role::Button, "VALIDER", ""}},
+    {"Fermer", [] { return reader::Read(Interrogation->Fermer); }, {Role::Button, "FERMER", ""}},
+};
+INSTANTIATE_TEST_SUITE_P(QuizWindow, ControlReadingTest, testing::ValuesIn(QuizWindowControls),
+                         CaseName);
+
+class ScreenReaderTest : public ProgramFixture {
+protected:
+    void StartQuiz(const std::string& count) {
+        driver.Then([count] {
+            ParametresQuizz->NombreQuestions.SetText(count);
+            ClickOn(ParametresQuizz->Confirmer);
+        });
+        ClickOn(Board->Quizz);
+    }
+
+    /// What the screen reader says of the control that has the focus in the quiz window.
+    Reading Focused() const { return reader::ReadFocus(*Interrogation); }
+
+    /// Types the current verb's forms, Tab between cells (after the last one, Tab would lead to
+    /// FERMER); a form it lacks keeps its " N/A".
+    void TypeAnswer(bool right) {
+        const VerbRecord& verb =
+            Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
+        for (std::size_t c = 1; c <= 5; ++c) {
+            const std::string form = right || c > 1 ? verb[c] : "wrong";
+            if (!form.empty()) {
+                Type(*Interrogation, form);
+            }
+            if (c < 5) {
+                Press(*Interrogation, Key::Tab);
+            }
+        }
+    }
+
+    std::string Meaning() const {
+        return Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)][0];
+    }
+
+    ModalDriver driver;
+};
+
+TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
+    StartQuiz("2");
+    TInterrogation& quiz = *Interrogation;
+    EXPECT_EQ(Focused(), (Reading{Role::Button, "DEBUT", ""}));
+
+    // DEBUT: the cell that takes the focus tells the meaning to translate.
+    ClickOn(quiz.Suivant);
+    EXPECT_EQ(Focused(), (Reading{Role::EditableText, "infinitif",
+                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
+    TypeAnswer(true);
+    const VerbRecord& first = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
+    std::vector<std::string> typed(first.begin(), first.begin() + 6);
+    for (std::string& form : typed) {
+        form = form.empty() ? " N/A" : form;
+    }
+    EXPECT_EQ(reader::ExploredRow(quiz.QuizzStringGrid, TInterrogation::QuestionRow), typed)
+        << "exploring the table reads the meaning, what was typed and the \" N/A\" left";
+
+    // VALIDER: SUIVANT takes the focus with the verdict and the score.
+    ClickOn(quiz.Valider);
+    EXPECT_EQ(Focused(), (Reading{Role::Button, "SUIVANT", "CORRECT, 1 sur 1"}));
+
+    // SUIVANT: the next meaning, then a wrong answer.
+    ClickOn(quiz.Suivant);
+    EXPECT_EQ(Focused(), (Reading{Role::EditableText, "infinitif",
+                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
+    TypeAnswer(false);
+    Press(quiz, Key::Enter);
+    const VerbRecord& second = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
+    EXPECT_EQ(Focused(),
+              (Reading{Role::Button, "SUIVANT",
+                       "ERREUR, 1 sur 2. infinitif : " + second[1] + " (et non wrong)."}))
+        << "with the verdict and the score, the wrong column and its right form";
+    EXPECT_EQ(reader::ExploredRow(quiz.StringGridAnswer, 0),
+              std::vector<std::string>(second.begin(), second.begin() + 6))
+        << "the revealed row is read by exploring its table";
+    EXPECT_EQ(reader::ColumnTitles(quiz.StringGridAnswer),
+              (std::vector<std::string>{"Verbe", "infinitif", "prétérit 1", "prétérit 2",
+                                        "part. passé 1", "part. passé 2"}))
+        << "its columns are titled though the grid shows no titles";
+
+    // The last SUIVANT: the closing message is an alert.
+    Reading box;
+    driver.Then([&box] { box = reader::ReadActiveWindow(); });
+    ClickOn(quiz.Suivant);
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    EXPECT_EQ(box.role, Role::Alert);
+    EXPECT_EQ(driver.Messages[0].Text, "          Fin du QUIZZ : 1 sur 2          ");
+}
+
+TEST_F(ScreenReaderTest, TheMeaningIsSaidOnTheRowsFirstCellOnly) {
+    StartQuiz("2");
+    ClickOn(Interrogation->Suivant);
+    TypeAnswer(true);
+    ClickOn(Interrogation->Valider);
+    ClickOn(Interrogation->Suivant);
+    EXPECT_EQ(Focused(), (Reading{Role::EditableText, "infinitif",
+                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
+    EXPECT_EQ(
+        reader::ReadCellEditor(Interrogation->QuizzStringGrid, 2, TInterrogation::QuestionRow),
+        (Reading{Role::EditableText, "prétérit 1", "Entrer le verbe"}))
+        << "the meaning is said once, as the row is entered, not at each cell";
+}
+
+TEST_F(ScreenReaderTest, TheInformationWindowOpensOnFermerWhichTellsWhatItHolds) {
+    ClickOn(Board->Manuel);
+    EXPECT_EQ(reader::ReadFocus(*Information),
+              (Reading{Role::Button, "FERMER", TBoard::ManualText()[0]}));
+}
+
+TEST_F(ScreenReaderTest, ANewQuizForgetsTheLastMeaningAndVerdict) {
+    StartQuiz("1");
+    ClickOn(Interrogation->Suivant);
+    TypeAnswer(true);
+    ClickOn(Interrogation->Valider);
+    StartQuiz("1");
+    EXPECT_EQ(Focused(), (Reading{Role::Button, "DEBUT", ""}));
+    EXPECT_EQ(
+        reader::ReadCellEditor(Interrogation->QuizzStringGrid, 1, TInterrogation::QuestionRow),
+        (Reading{Role::EditableText, "infinitif", "Entrer le verbe"}));
+}
+
+TEST_F(ScreenReaderTest, TheCourseTableIsReadCellByCellUnderItsTitles) {
+    ClickOn(Board->Cours);
+    EXPECT_EQ(reader::ExploredRow(Tableau->DisplayStringGrid, 3),
+              (std::vector<std::string>{"aller", "go", "went", "", "gone", "", "1"}));
+    EXPECT_EQ(reader::ColumnTitles(Tableau->DisplayStringGrid),
+              (std::vector<std::string>{"Verbe", "infinitif", "prétérit 1", "prétérit 2",
+                                        "part. passé 1", "part. passé 2", "niveau"}));
+}
+
+TEST_F(ScreenReaderTest, TheCourseTablesCurrentCellIsTheOneReadAsItMoves) {
+    ClickOn(Board->Cours);
+    TStringGrid& table = Tableau->DisplayStringGrid;
+    ClickOn(table);
+    table.SetRow(3);
+    table.SetCol(1);
+    EXPECT_EQ(reader::ReadFocusedCell(table), (reader::CellReading{"infinitif", "go"}));
+    Press(*Tableau, Key::Right);
+    EXPECT_EQ(reader::ReadFocusedCell(table), (reader::CellReading{"prétérit 1", "went"}));
+    Press(*Tableau, Key::Down);
+    EXPECT_EQ(reader::ReadFocusedCell(table).title, "prétérit 1");
+    EXPECT_EQ(reader::ReadFocusedCell(table).text, table.Cell(2, 4));
+}
+
+}  // namespace

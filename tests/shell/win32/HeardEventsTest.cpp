@@ -1,0 +1,142 @@
+// What a screen reader hears on Windows as a quiz goes on and as the course table's current cell
+// moves: the events the program raises, heard out of context, each object read from its event.
+#include "quiz/Emploi.h"
+#include "quiz/Quizz.h"
+#include "shell/Cours.h"
+#include "shell/Verbes.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/UserActions.h"
+#include "tests/support/program/ProgramFixture.h"
+#include "tests/support/win32/HeardEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using reader::Event;
+using reader::Heard;
+using reader::Reading;
+using reader::Role;
+
+class HeardEventsTest : public ProgramFixture {
+protected:
+    void StartQuiz(const std::string& count) {
+        driver.Then([count] {
+            ParametresQuizz->NombreQuestions.SetText(count);
+            ClickOn(ParametresQuizz->Confirmer);
+        });
+        ClickOn(Board->Quizz);
+    }
+
+    /// Types the current verb's forms, right or with a wrong infinitive, Tab between cells.
+    void TypeAnswer(bool right) {
+        const VerbRecord& verb =
+            Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
+        for (std::size_t c = 1; c <= 5; ++c) {
+            const std::string form = right || c > 1 ? verb[c] : "wrong";
+            if (!form.empty()) {
+                Type(*Interrogation, form);
+            }
+            if (c < 5) {
+                Press(*Interrogation, Key::Tab);
+            }
+        }
+    }
+
+    std::string Meaning() const {
+        return Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)][0];
+    }
+
+    ModalDriver driver;
+};
+
+/// The first event of `kind` heard of an object named `name`.
+std::vector<Heard>::const_iterator FirstNamed(const std::vector<Heard>& heard, Event kind,
+                                              const std::string& name) {
+    return std::find_if(heard.begin(), heard.end(), [&](const Heard& event) {
+        return event.event == kind && event.object.name == name;
+    });
+}
+
+TEST_F(HeardEventsTest, EachQuestionIsHeardFocusedWithItsMeaningBeforeItsRowIsWritten) {
+    // Told of a change in a cell's text before the cell's focus, a screen reader moves there
+    // silently, and says nothing of the new verb (from the second question on).
+    StartQuiz("2");
+    for (int question = 0; question < 2; ++question) {
+        reader::Listener listener;
+        ClickOn(Interrogation->Suivant);
+        const std::vector<Heard> heard = listener.HeardSoFar();
+        const auto focus = FirstNamed(heard, Event::Focus, "infinitif");
+        ASSERT_NE(focus, heard.end()) << testing::PrintToString(heard);
+        EXPECT_EQ(focus->object, (Reading{Role::EditableText, "infinitif",
+                                          "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}))
+            << "question " << question;
+        const auto written = FirstNamed(heard, Event::ValueChange, "infinitif");
+        EXPECT_TRUE(written == heard.end() || focus < written)
+            << "the cell is heard focused before its row is written: "
+            << testing::PrintToString(heard);
+        TypeAnswer(question == 0);
+        ClickOn(Interrogation->Valider);
+    }
+}
+
+TEST_F(HeardEventsTest, ValiderIsHeardAsSuivantWithTheVerdictThenTheClosingAlert) {
+    StartQuiz("2");
+    ClickOn(Interrogation->Suivant);
+    TypeAnswer(true);
+    {
+        reader::Listener listener;
+        ClickOn(Interrogation->Valider);
+        const std::vector<Heard> heard = listener.HeardSoFar();
+        const auto focus = FirstNamed(heard, Event::Focus, "SUIVANT");
+        ASSERT_NE(focus, heard.end()) << testing::PrintToString(heard);
+        EXPECT_EQ(focus->object, (Reading{Role::Button, "SUIVANT", "CORRECT, 1 sur 1"}));
+    }
+    ClickOn(Interrogation->Suivant);
+    TypeAnswer(false);
+    {
+        reader::Listener listener;
+        Press(*Interrogation, Key::Enter);
+        const VerbRecord& verb =
+            Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
+        const std::vector<Heard> heard = listener.HeardSoFar();
+        const auto focus = FirstNamed(heard, Event::Focus, "SUIVANT");
+        ASSERT_NE(focus, heard.end()) << testing::PrintToString(heard);
+        EXPECT_EQ(focus->object.description,
+                  "ERREUR, 1 sur 2. infinitif : " + verb[1] + " (et non wrong).");
+    }
+    reader::Listener listener;
+    ClickOn(Interrogation->Suivant);
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    const std::vector<Heard> heard = listener.HeardSoFar();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const Heard& event) {
+        return event.event == Event::Alert && event.object.role == Role::Alert &&
+               event.object.name == "Verbes irréguliers anglais";
+    })) << testing::PrintToString(heard);
+}
+
+TEST_F(HeardEventsTest, TheCourseTablesCurrentCellIsHeardAsItMoves) {
+    ClickOn(Board->Cours);
+    TStringGrid& table = Tableau->DisplayStringGrid;
+    ClickOn(table);
+    table.SetRow(3);
+    table.SetCol(1);
+    reader::Listener listener;
+    Press(*Tableau, Key::Right);
+    Press(*Tableau, Key::Down);
+    std::vector<Reading> focused;
+    for (const Heard& event : listener.HeardSoFar()) {
+        if (event.event == Event::Focus) {
+            focused.push_back(event.object);
+        }
+    }
+    EXPECT_EQ(focused, (std::vector<Reading>{{Role::Cell, "prétérit 1", ""},
+                                             {Role::Cell, "prétérit 1", ""}}))
+        << "each cell is heard by its column's title";
+}
+
+}  // namespace
