@@ -88,6 +88,10 @@ bool CellTable::SetRowDescription(int row, const Text& description) {
 }
 
 const Text& CellTable::Description(int col, int row) const {
+    static const Text none;
+    if (col < fixedCols || row < fixedRows) {
+        return none;
+    }
     const auto found = rowDescriptions.find(row);
     return col == fixedCols && found != rowDescriptions.end() ? found->second : hint;
 }

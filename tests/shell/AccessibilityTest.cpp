@@ -279,6 +279,29 @@ TEST_F(ScreenReaderTest, TheCourseTableIsReadCellByCellUnderItsTitles) {
                                         "part. passé 1", "part. passé 2", "niveau"}));
 }
 
+TEST_F(ScreenReaderTest, TheCourseTableTellsItsSizeAndTheCellUnderAPoint) {
+    ClickOn(Board->Cours);
+    const TStringGrid& table = Tableau->DisplayStringGrid;
+    EXPECT_EQ(reader::ExploredSize(table), (reader::TableSize{209, 7}));
+    EXPECT_EQ(reader::ReadCellAtPoint(table, 1, 3), (reader::CellReading{"infinitif", "go"}))
+        << "a point on a cell finds the cell, not the table";
+    EXPECT_EQ(reader::ReadCellAtPoint(table, 6, 1),
+              (reader::CellReading{"niveau", table.Cell(6, 1)}));
+}
+
+TEST_F(ScreenReaderTest, OnlyTheCellsThatTakeTypingAreDescribed) {
+    StartQuiz("1");
+    ClickOn(Interrogation->Suivant);
+    const TStringGrid& grid = Interrogation->QuizzStringGrid;
+    const int row = TInterrogation::QuestionRow;
+    EXPECT_EQ((std::vector<std::string>{reader::ExploredDescription(grid, 0, row),
+                                        reader::ExploredDescription(grid, 1, row),
+                                        reader::ExploredDescription(grid, 2, row)}),
+              (std::vector<std::string>{"", "Verbe à traduire : " + Meaning() + ". Entrer le verbe",
+                                        "Entrer le verbe"}))
+        << "the meaning's cell takes no typing; the row's first typing cell tells the meaning";
+}
+
 TEST_F(ScreenReaderTest, TheCourseTablesCurrentCellIsTheOneReadAsItMoves) {
     ClickOn(Board->Cours);
     TStringGrid& table = Tableau->DisplayStringGrid;

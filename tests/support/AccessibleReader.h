@@ -71,5 +71,19 @@ struct CellReading {
 void PrintTo(const CellReading& cell, std::ostream* os);
 /// The cell a reader is told has the focus in the grid, its current one; nothing for none.
 CellReading ReadFocusedCell(const TStringGrid& grid);
+/// The cell a reader finds at the centre of where cell (`col`, `row`) stands on the screen, as a
+/// pointer or a review cursor finds it; nothing for none.
+CellReading ReadCellAtPoint(const TStringGrid& grid, int col, int row);
+/// What describes cell (`col`, `row`), explored in its table.
+std::string ExploredDescription(const TStringGrid& grid, int col, int row);
+
+/// How many rows of cells and columns a reader is told a table has, its title row apart.
+struct TableSize {
+    int rows = 0;
+    int cols = 0;
+
+    bool operator==(const TableSize&) const = default;
+};
+TableSize ExploredSize(const TStringGrid& grid);
 
 }  // namespace reader

@@ -258,9 +258,9 @@ LRESULT CALLBACK ServingProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 void ServeAccessibleObject(HWND window) {
-    // The backend's own classes answer in their procedures.
-    const bool ownClass = reinterpret_cast<HMODULE>(GetClassLongPtrW(window, GCLP_HMODULE)) ==
-                          GetModuleHandleW(nullptr);
+    // The backend's own classes, all named "Verbes...", answer in their procedures.
+    wchar_t prefix[7];
+    const bool ownClass = GetClassNameW(window, prefix, 7) > 0 && lstrcmpW(prefix, L"Verbes") == 0;
     if (ownClass || GetPropW(window, ClassProcedureProperty) != nullptr) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "vcl/win32/WideText.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <richedit.h>
 
 #include <string>
@@ -186,6 +187,14 @@ LRESULT CALLBACK StandInProcedure(HWND window, UINT message, WPARAM wParam, LPAR
             return 0;
         case WM_GETFONT:
             return GetWindowLongPtrW(window, 0);
+        case WM_GETOBJECT: {
+            // Read as the box it stands for.
+            LRESULT answer = 0;
+            if (AnswerAccessibleObject(window, wParam, lParam, answer)) {
+                return answer;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
         default:
             return DefWindowProcW(window, message, wParam, lParam);
     }
@@ -205,6 +214,7 @@ HWND CreateStandIn(const TForm& owner, const ChildPlace& place) {
     const HWND standIn = CreateChildWindow(owner, place, StandInClass, WS_TABSTOP, 0);
     // What was told of a dead window whose handle it takes is none of its own.
     ForgetAccessibleFacts(standIn);
+    SetAccessibleRole(standIn, ROLE_SYSTEM_TEXT);
     SetToolTip(standIn, {});
     return standIn;
 }

@@ -75,8 +75,10 @@ TEST_F(HeardEventsTest, EachQuestionIsHeardFocusedWithItsMeaningBeforeItsRowIsWr
         EXPECT_EQ(focus->object, (Reading{Role::EditableText, "infinitif",
                                           "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}))
             << "question " << question;
+        // From the second question on, the typed infinitive is cleared as the row is written.
         const auto written = FirstNamed(heard, Event::ValueChange, "infinitif");
-        EXPECT_TRUE(written == heard.end() || focus < written)
+        EXPECT_TRUE(question == 0 ? written == heard.end() || focus < written
+                                  : written != heard.end() && focus < written)
             << "the cell is heard focused before its row is written: "
             << testing::PrintToString(heard);
         TypeAnswer(question == 0);

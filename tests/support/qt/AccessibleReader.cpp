@@ -69,6 +69,20 @@ int TableRow(const TStringGrid& grid, int row) {
     return row - (grid.RowCount() - ViewOf(grid)->model()->rowCount());
 }
 
+/// A table cell's column title and text, as AT-SPI gives a cell's header and name.
+CellReading CellReadingOf(QAccessibleInterface* cell) {
+    if (cell == nullptr || cell->tableCellInterface() == nullptr) {
+        return {};
+    }
+    const auto headers = cell->tableCellInterface()->columnHeaderCells();
+    // Qt makes them afresh for the caller; its cache takes them, as AT-SPI's reading does.
+    for (QAccessibleInterface* header : headers) {
+        QAccessible::uniqueId(header);
+    }
+    return {headers.empty() ? "" : headers[0]->text(QAccessible::Name).toStdString(),
+            cell->text(QAccessible::Name).toStdString()};
+}
+
 }  // namespace
 
 Reading Read(NativeWindow window) {
@@ -106,27 +120,31 @@ std::vector<std::string> ColumnTitles(const TStringGrid& grid) {
     QAccessibleTableInterface* table = TableOf(grid);
     std::vector<std::string> titles;
     for (int col = 0; col < table->columnCount(); ++col) {
-        const auto headers = table->cellAt(0, col)->tableCellInterface()->columnHeaderCells();
-        // Qt makes them afresh for the caller; its cache takes them, as AT-SPI's reading does.
-        for (QAccessibleInterface* header : headers) {
-            QAccessible::uniqueId(header);
-        }
-        titles.push_back(headers.empty() ? "" : headers[0]->text(QAccessible::Name).toStdString());
+        titles.push_back(CellReadingOf(table->cellAt(0, col)).title);
     }
     return titles;
 }
 
 CellReading ReadFocusedCell(const TStringGrid& grid) {
-    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(grid.Widget())->focusChild();
-    if (cell == nullptr || cell->tableCellInterface() == nullptr) {
-        return {};
-    }
-    const auto headers = cell->tableCellInterface()->columnHeaderCells();
-    for (QAccessibleInterface* header : headers) {
-        QAccessible::uniqueId(header);
-    }
-    return {headers.empty() ? "" : headers[0]->text(QAccessible::Name).toStdString(),
-            cell->text(QAccessible::Name).toStdString()};
+    return CellReadingOf(QAccessible::queryAccessibleInterface(grid.Widget())->focusChild());
+}
+
+CellReading ReadCellAtPoint(const TStringGrid& grid, int col, int row) {
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    const QPoint centre = grid.Widget()->mapToGlobal(
+        QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    return CellReadingOf(
+        QAccessible::queryAccessibleInterface(grid.Widget())->childAt(centre.x(), centre.y()));
+}
+
+std::string ExploredDescription(const TStringGrid& grid, int col, int row) {
+    QAccessibleInterface* cell = TableOf(grid)->cellAt(TableRow(grid, row), col);
+    return cell != nullptr ? cell->text(QAccessible::Description).toStdString() : "";
+}
+
+TableSize ExploredSize(const TStringGrid& grid) {
+    QAccessibleTableInterface* table = TableOf(grid);
+    return {table->rowCount(), table->columnCount()};
 }
 
 }  // namespace reader

@@ -188,6 +188,21 @@ std::vector<std::string> ColumnTitles(const TStringGrid& grid) {
                       [](IAccessible* cell) { return NameOf(cell, Self()); });
 }
 
+/// The cell a VARIANT hands out, as its column's title and its text; nothing for none.
+CellReading CellReadingOf(VARIANT& found) {
+    CellReading reading;
+    if (found.vt == VT_DISPATCH && found.pdispVal != nullptr) {
+        IAccessible* cell = nullptr;
+        found.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&cell));
+        if (cell != nullptr) {
+            reading = {NameOf(cell, Self()), ValueOf(cell, Self())};
+            cell->Release();
+        }
+    }
+    VariantClear(&found);
+    return reading;
+}
+
 CellReading ReadFocusedCell(const TStringGrid& grid) {
     IAccessible* table = ObjectOf(static_cast<HWND>(grid.Widget()));
     if (table == nullptr) {
@@ -195,18 +210,71 @@ CellReading ReadFocusedCell(const TStringGrid& grid) {
     }
     VARIANT focus;
     VariantInit(&focus);
-    CellReading reading;
-    if (table->get_accFocus(&focus) == S_OK && focus.vt == VT_DISPATCH) {
-        IAccessible* cell = nullptr;
-        focus.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&cell));
-        if (cell != nullptr) {
-            reading = {NameOf(cell, Self()), ValueOf(cell, Self())};
-            cell->Release();
+    table->get_accFocus(&focus);
+    table->Release();
+    return CellReadingOf(focus);
+}
+
+CellReading ReadCellAtPoint(const TStringGrid& grid, int col, int row) {
+    const auto window = static_cast<HWND>(grid.Widget());
+    const driverseam::WindowRect cell = driverseam::CellRect(grid, col, row);
+    POINT centre{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(window, &centre);
+    IAccessible* table = ObjectOf(window);
+    if (table == nullptr) {
+        return {};
+    }
+    VARIANT found;
+    VariantInit(&found);
+    table->accHitTest(centre.x, centre.y, &found);
+    table->Release();
+    return CellReadingOf(found);
+}
+
+std::string ExploredDescription(const TStringGrid& grid, int col, int row) {
+    std::string description;
+    IAccessible* table = ObjectOf(static_cast<HWND>(grid.Widget()));
+    IAccessible* rowObject = ChildOf(table, row + 1);
+    IAccessible* cell = ChildOf(rowObject, col + 1);
+    BSTR text = nullptr;
+    if (cell != nullptr && SUCCEEDED(cell->get_accDescription(Self(), &text))) {
+        description = FromBstr(text);
+    }
+    for (IAccessible* object : {cell, rowObject, table}) {
+        if (object != nullptr) {
+            object->Release();
         }
     }
-    VariantClear(&focus);
-    table->Release();
-    return reading;
+    return description;
+}
+
+TableSize ExploredSize(const TStringGrid& grid) {
+    // A reader counts the rows of cells; the title row's are column headers.
+    TableSize size;
+    IAccessible* table = ObjectOf(static_cast<HWND>(grid.Widget()));
+    long rows = 0;
+    if (table != nullptr) {
+        table->get_accChildCount(&rows);
+    }
+    for (long index = 1; index <= rows; ++index) {
+        IAccessible* row = ChildOf(table, index);
+        IAccessible* first = ChildOf(row, 1);
+        if (first != nullptr && ReadObject(first, Self()).role == Role::Cell) {
+            ++size.rows;
+            long cols = 0;
+            row->get_accChildCount(&cols);
+            size.cols = static_cast<int>(cols);
+        }
+        for (IAccessible* object : {first, row}) {
+            if (object != nullptr) {
+                object->Release();
+            }
+        }
+    }
+    if (table != nullptr) {
+        table->Release();
+    }
+    return size;
 }
 
 void PrintTo(const Heard& heard, std::ostream* os) {
