@@ -216,13 +216,36 @@ Held<IAccessible> ParentOf(IAccessible* object) {
     return accessible;
 }
 
-/// Whether two objects are the same one, by COM's identity, which holds across processes.
-bool Same(IAccessible* one, IAccessible* other) {
+/// Where an element stands on the screen; none when it does not show.
+std::optional<RECT> LocationOf(const Element& element) {
+    long left = 0;
+    long top = 0;
+    long width = 0;
+    long height = 0;
+    if (element.object->accLocation(&left, &top, &width, &height, ChildOf(element)) != S_OK ||
+        width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return RECT{left, top, left + width, top + height};
+}
+
+/// Whether two elements are the same: by COM's identity, which holds across processes, or, for a
+/// server that makes a new object each time it is asked, by the place where they show: a reader
+/// finds the focus, which shows, among its siblings so.
+bool Same(const Element& one, const Element& other) {
+    if (one.child != CHILDID_SELF || other.child != CHILDID_SELF) {
+        return one.object == other.object && one.child == other.child;
+    }
     Held<IUnknown> first;
     Held<IUnknown> second;
-    one->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(first.out()));
-    other->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(second.out()));
-    return first.get() != nullptr && first.get() == second.get();
+    one.object->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(first.out()));
+    other.object->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(second.out()));
+    if (first.get() != nullptr && first.get() == second.get()) {
+        return true;
+    }
+    const std::optional<RECT> place = LocationOf(one);
+    const std::optional<RECT> otherPlace = LocationOf(other);
+    return place && otherPlace && EqualRect(&*place, &*otherPlace) != FALSE;
 }
 
 /// The 1-based place of `element` among those children of `parent` that have `role`, and how
@@ -239,10 +262,7 @@ Counted PlaceAmong(IAccessible* parent, const Element& element, LONG role) {
             continue;
         }
         ++counted.count;
-        const bool same = element.child != CHILDID_SELF
-                              ? each.object == parent && each.child == element.child
-                              : each.child == CHILDID_SELF && Same(each.object, element.object);
-        if (same) {
+        if (counted.place == 0 && Same(each, element)) {
             counted.place = counted.count;
         }
     }
