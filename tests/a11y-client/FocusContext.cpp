@@ -22,6 +22,11 @@ std::vector<std::string> FocusContext::Before(HWND window, const HeardObject& fo
             client->Release();
         }
     }
+    // A table that takes the focus itself says its name and size in its own line.
+    if (focused.role == "table") {
+        lastTableWindow = window;
+        return lines;
+    }
     const HWND tableWindow = focused.tableName.empty() ? nullptr : window;
     if (tableWindow != nullptr && tableWindow != lastTableWindow) {
         HeardObject table;

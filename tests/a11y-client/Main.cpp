@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cwctype>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,32 +90,35 @@ bool OfTheProgram(HWND window) {
     return ours;
 }
 
-void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG objectId, LONG childId, DWORD,
-                      DWORD) {
-    const std::optional<HeardEvent> heard = Heard(event);
-    if (!heard || window == nullptr || objectId == OBJID_CARET || objectId == OBJID_CURSOR ||
-        !OfTheProgram(window)) {
-        return;
-    }
+/// An event heard, waiting to be read.
+struct PendingEvent {
+    HeardEvent heard;
+    HWND window;
+    LONG objectId;
+    LONG childId;
+};
+
+/// Reads the object of an event and writes what a reader says of it.
+void Read(const PendingEvent& pending) {
     IAccessible* object = nullptr;
     VARIANT child;
     VariantInit(&child);
-    if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(objectId),
-                                         static_cast<DWORD>(childId), &object, &child)) ||
+    if (FAILED(AccessibleObjectFromEvent(pending.window, static_cast<DWORD>(pending.objectId),
+                                         static_cast<DWORD>(pending.childId), &object, &child)) ||
         object == nullptr) {
-        heardLog->Write(std::string(heard->word) + " | unreadable");
+        heardLog->Write(std::string(pending.heard.word) + " | unreadable");
         return;
     }
-    const HeardObject heardObject = Hear(*object, child, heard->withText);
-    std::string word = heard->word;
-    if (event == EVENT_OBJECT_FOCUS) {
+    const HeardObject heardObject = Hear(*object, child, pending.heard.withText);
+    std::string word = pending.heard.word;
+    if (pending.heard.event == EVENT_OBJECT_FOCUS) {
         // Out of context, the focus may have moved on before its event is read: a reader then
         // says nothing of the object, and the log tells it apart.
         if (!heardObject.focused) {
             word = "unfocused";
         } else {
             static FocusContext context;
-            for (const std::string& line : context.Before(window, heardObject)) {
+            for (const std::string& line : context.Before(pending.window, heardObject)) {
                 heardLog->Write(line);
             }
         }
@@ -122,6 +126,31 @@ void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG objectId, LO
     heardLog->Write(Spoken(word, heardObject));
     VariantClear(&child);
     object->Release();
+}
+
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG objectId, LONG childId, DWORD,
+                      DWORD) {
+    const std::optional<HeardEvent> heard = Heard(event);
+    if (!heard || window == nullptr || objectId == OBJID_CARET || objectId == OBJID_CURSOR ||
+        !OfTheProgram(window)) {
+        return;
+    }
+    // A call to the program waits in COM's own message loop, which hands over the events that
+    // come meanwhile: as a reader does, they are queued and read after the one being read, in the
+    // order they came.
+    static std::deque<PendingEvent> pending;
+    static bool reading = false;
+    pending.push_back(PendingEvent{*heard, window, objectId, childId});
+    if (reading) {
+        return;
+    }
+    reading = true;
+    while (!pending.empty()) {
+        const PendingEvent next = pending.front();
+        pending.pop_front();
+        Read(next);
+    }
+    reading = false;
 }
 
 }  // namespace
