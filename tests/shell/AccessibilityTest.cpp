@@ -29,71 +29,90 @@ struct ControlCase {
     std::string name;
     std::function<Reading()> read;
     Reading expected;
+    /// The window it stands on, shown as a reader finds it.
+    TForm* (*form)() = nullptr;
 };
 using testcases::PrintTo;
+
+/// The cases of the controls of `form`.
+std::vector<ControlCase> OnForm(TForm* (*form)(), std::vector<ControlCase> cases) {
+    for (ControlCase& control : cases) {
+        control.form = form;
+    }
+    return cases;
+}
 
 class ControlReadingTest : public ProgramFixture,
                            public testing::WithParamInterface<ControlCase> {};
 
 TEST_P(ControlReadingTest, ReadsAsNamed) {
+    GetParam().form()->Show();
     EXPECT_EQ(GetParam().read(), GetParam().expected);
 }
 
 using testcases::CaseName;
 
-const std::vector<ControlCase> MainMenuControls = {
-    {"Window",
-     [] { return reader::Read(*Board); },
-     {Role::Window, std::string("Verbes irréguliers - ") + settings::Publisher, ""}},
-    {"Cours", [] { return reader::Read(Board->Cours); }, {Role::Button, "COURS", ""}},
-    {"Manuel", [] { return reader::Read(Board->Manuel); }, {Role::Button, "MANUEL", ""}},
-    {"Info", [] { return reader::Read(Board->Info); }, {Role::Button, "INFO", ""}},
-    {"Quizz", [] { return reader::Read(Board->Quizz); }, {Role::Button, "QUIZZ", ""}},
-    {"Quitter", [] { return reader::Read(Board->Quitter); }, {Role::Button, "QUITTER", ""}},
-};
+const std::vector<ControlCase> MainMenuControls = OnForm(
+    []() -> TForm* { return Board; },
+    {
+        {"Window",
+         [] { return reader::Read(*Board); },
+         {Role::Window, std::string("Verbes irréguliers - ") + settings::Publisher, ""}},
+        {"Cours", [] { return reader::Read(Board->Cours); }, {Role::Button, "COURS", ""}},
+        {"Manuel", [] { return reader::Read(Board->Manuel); }, {Role::Button, "MANUEL", ""}},
+        {"Info", [] { return reader::Read(Board->Info); }, {Role::Button, "INFO", ""}},
+        {"Quizz", [] { return reader::Read(Board->Quizz); }, {Role::Button, "QUIZZ", ""}},
+        {"Quitter", [] { return reader::Read(Board->Quitter); }, {Role::Button, "QUITTER", ""}},
+    });
 INSTANTIATE_TEST_SUITE_P(MainMenu, ControlReadingTest, testing::ValuesIn(MainMenuControls),
                          CaseName);
 
-const std::vector<ControlCase> CourseTableControls = {
-    {"Window",
-     [] { return reader::Read(*Tableau); },
-     {Role::Window, "Tableau (209 verbes irréguliers) - La leçon de Orvane - Version 1.4", ""}},
-    {"Table",
-     [] { return reader::Read(Tableau->DisplayStringGrid); },
-     {Role::Table, "Tableau des verbes irréguliers", ""}},
-    {"Fermer", [] { return reader::Read(Tableau->Fermer); }, {Role::Button, "FERMER", ""}},
-};
+const std::vector<ControlCase> CourseTableControls = OnForm(
+    []() -> TForm* { return Tableau; },
+    {
+        {"Window",
+         [] { return reader::Read(*Tableau); },
+         {Role::Window, "Tableau (209 verbes irréguliers) - La leçon de Orvane - Version 1.4", ""}},
+        {"Table",
+         [] { return reader::Read(Tableau->DisplayStringGrid); },
+         {Role::Table, "Tableau des verbes irréguliers", ""}},
+        {"Fermer", [] { return reader::Read(Tableau->Fermer); }, {Role::Button, "FERMER", ""}},
+    });
 INSTANTIATE_TEST_SUITE_P(CourseTable, ControlReadingTest, testing::ValuesIn(CourseTableControls),
                          CaseName);
 
-const std::vector<ControlCase> InformationControls = {
-    {"Window", [] { return reader::Read(*Information); }, {Role::Window, "Information", ""}},
-    {"Text",
-     [] { return reader::Read(Information->Affichage); },
-     {Role::EditableText, "Information", ""}},
-    {"Fermer", [] { return reader::Read(Information->Fermer); }, {Role::Button, "FERMER", ""}},
-};
+const std::vector<ControlCase> InformationControls = OnForm(
+    []() -> TForm* { return Information; },
+    {
+        {"Window", [] { return reader::Read(*Information); }, {Role::Window, "Information", ""}},
+        {"Text",
+         [] { return reader::Read(Information->Affichage); },
+         {Role::EditableText, "Information", ""}},
+        {"Fermer", [] { return reader::Read(Information->Fermer); }, {Role::Button, "FERMER", ""}},
+    });
 INSTANTIATE_TEST_SUITE_P(Information, ControlReadingTest, testing::ValuesIn(InformationControls),
                          CaseName);
 
-const std::vector<ControlCase> ParametersDialogControls = {
-    {"DialogNotWindow",
-     [] { return reader::Read(*ParametresQuizz); },
-     {Role::Dialog, "Paramètres du Quizz", ""}},
-    {"Level1",
-     [] { return reader::Read(ParametresQuizz->PremierNiveau); },
-     {Role::RadioButton, "Niveau 1", ""}},
-    {"Level3",
-     [] { return reader::Read(ParametresQuizz->TroisiemeNiveau); },
-     {Role::RadioButton, "Niveau 3", ""}},
-    {"CountNamedByItsLabel",
-     [] { return reader::Read(ParametresQuizz->NombreQuestions); },
-     {Role::EditableText, "Questions", ""}},
-    {"Ok", [] { return reader::Read(ParametresQuizz->Confirmer); }, {Role::Button, "OK", ""}},
-    {"Annuler",
-     [] { return reader::Read(ParametresQuizz->Annuler); },
-     {Role::Button, "ANNULER", ""}},
-};
+const std::vector<ControlCase> ParametersDialogControls = OnForm(
+    []() -> TForm* { return ParametresQuizz; },
+    {
+        {"DialogNotWindow",
+         [] { return reader::Read(*ParametresQuizz); },
+         {Role::Dialog, "Paramètres du Quizz", ""}},
+        {"Level1",
+         [] { return reader::Read(ParametresQuizz->PremierNiveau); },
+         {Role::RadioButton, "Niveau 1", ""}},
+        {"Level3",
+         [] { return reader::Read(ParametresQuizz->TroisiemeNiveau); },
+         {Role::RadioButton, "Niveau 3", ""}},
+        {"CountNamedByItsLabel",
+         [] { return reader::Read(ParametresQuizz->NombreQuestions); },
+         {Role::EditableText, "Questions", ""}},
+        {"Ok", [] { return reader::Read(ParametresQuizz->Confirmer); }, {Role::Button, "OK", ""}},
+        {"Annuler",
+         [] { return reader::Read(ParametresQuizz->Annuler); },
+         {Role::Button, "ANNULER", ""}},
+    });
 INSTANTIATE_TEST_SUITE_P(ParametersDialog, ControlReadingTest,
                          testing::ValuesIn(ParametersDialogControls), CaseName);
 
@@ -109,46 +128,48 @@ const TStringGrid& AnswerGrid() {
 ControlCase AnswerCell(const std::string& name, const TStringGrid& (*grid)(), int row, int col,
                        const std::string& title, const std::string& description) {
     return {name,
-            [=] {
-                // The cells take typing once their window has shown.
-                Interrogation->Show();
-                return reader::ReadCellEditor(grid(), col, row);
-            },
+            [=] { return reader::ReadCellEditor(grid(), col, row); },
             {Role::EditableText, title, description}};
 }
 
-const std::vector<ControlCase> QuizWindowControls = {
-    {"Window",
-     [] { return reader::Read(*Interrogation); },
-     {Role::Window, "Le Quizz de Orvane - Version 1.4", ""}},
-    {"QuestionTable",
-     [] { return reader::Read(Interrogation->QuizzStringGrid); },
-     {Role::Table, "Quizz : question", "Entrer le verbe"}},
-    {"AnswerTable",
-     [] { return reader::Read(Interrogation->StringGridAnswer); },
-     {Role::Table, "Quizz : bonne réponse", ""}},
-    AnswerCell("Infinitive", QuestionGrid, TInterrogation::QuestionRow, 1, "infinitif",
-               "Entrer le verbe"),
-    AnswerCell("Preterite1", QuestionGrid, TInterrogation::QuestionRow, 2, "prétérit 1",
-               "Entrer le verbe"),
-    AnswerCell("Preterite2", QuestionGrid, TInterrogation::QuestionRow, 3, "prétérit 2",
-               "Entrer le verbe"),
-    AnswerCell("Participle1", QuestionGrid, TInterrogation::QuestionRow, 4, "part. passé 1",
-               "Entrer le verbe"),
-    AnswerCell("Participle2", QuestionGrid, TInterrogation::QuestionRow, 5, "part. passé 2",
-               "Entrer le verbe"),
-    AnswerCell("ShownInfinitive", AnswerGrid, 0, 1, "infinitif", ""),
-    AnswerCell("ShownParticiple2", AnswerGrid, 0, 5, "part. passé 2", ""),
-    {"Bevel", [] { return reader::Read(Interrogation->Cadre); }, {Role::Pane, "", ""}},
-    {"Score",
-     [] { return reader::Read(Interrogation->Score); },
-     {Role::EditableText, "Réponses correctes", ""}},
-    {"Total",
-     [] { return reader::Read(Interrogation->Total); },
-     {Role::EditableText, "Questions posées", ""}},
-    {"Valider", [] { return reader::Read(Interrogation->Valider); }, {Role::Button, "VALIDER", ""}},
-    {"Fermer", [] { return reader::Read(Interrogation->Fermer); }, {Role::Button, "FERMER", ""}},
-};
+const std::vector<ControlCase> QuizWindowControls =
+    OnForm([]() -> TForm* { return Interrogation; },
+           {
+               {"Window",
+                [] { return reader::Read(*Interrogation); },
+                {Role::Window, "Le Quizz de Orvane - Version 1.4", ""}},
+               {"QuestionTable",
+                [] { return reader::Read(Interrogation->QuizzStringGrid); },
+                {Role::Table, "Quizz : question", "Entrer le verbe"}},
+               {"AnswerTable",
+                [] { return reader::Read(Interrogation->StringGridAnswer); },
+                {Role::Table, "Quizz : bonne réponse", ""}},
+               AnswerCell("Infinitive", QuestionGrid, TInterrogation::QuestionRow, 1, "infinitif",
+                          "Entrer le verbe"),
+               AnswerCell("Preterite1", QuestionGrid, TInterrogation::QuestionRow, 2, "prétérit 1",
+                          "Entrer le verbe"),
+               AnswerCell("Preterite2", QuestionGrid, TInterrogation::QuestionRow, 3, "prétérit 2",
+                          "Entrer le verbe"),
+               AnswerCell("Participle1", QuestionGrid, TInterrogation::QuestionRow, 4,
+                          "part. passé 1", "Entrer le verbe"),
+               AnswerCell("Participle2", QuestionGrid, TInterrogation::QuestionRow, 5,
+                          "part. passé 2", "Entrer le verbe"),
+               AnswerCell("ShownInfinitive", AnswerGrid, 0, 1, "infinitif", ""),
+               AnswerCell("ShownParticiple2", AnswerGrid, 0, 5, "part. passé 2", ""),
+               {"Bevel", [] { return reader::Read(Interrogation->Cadre); }, {Role::Pane, "", ""}},
+               {"Score",
+                [] { return reader::Read(Interrogation->Score); },
+                {Role::EditableText, "Réponses correctes", ""}},
+               {"Total",
+                [] { return reader::Read(Interrogation->Total); },
+                {Role::EditableText, "Questions posées", ""}},
+               {"Valider",
+                [] { return reader::Read(Interrogation->Valider); },
+                {Role::Button, "VALIDER", ""}},
+               {"Fermer",
+                [] { return reader::Read(Interrogation->Fermer); },
+                {Role::Button, "FERMER", ""}},
+           });
 INSTANTIATE_TEST_SUITE_P(QuizWindow, ControlReadingTest, testing::ValuesIn(QuizWindowControls),
                          CaseName);
 
@@ -287,6 +308,19 @@ TEST_F(ScreenReaderTest, TheCourseTableTellsItsSizeAndTheCellUnderAPoint) {
         << "a point on a cell finds the cell, not the table";
     EXPECT_EQ(reader::ReadCellAtPoint(table, 6, 1),
               (reader::CellReading{"niveau", table.Cell(6, 1)}));
+}
+
+TEST_F(ScreenReaderTest, TheCourseTablesCellsAreToldFocusedAndSelectedAsTheyAre) {
+    ClickOn(Board->Cours);
+    const TStringGrid& table = Tableau->DisplayStringGrid;
+    DragAcrossCells(table, 1, 3, 1, 4);
+    using reader::CellStates;
+    EXPECT_EQ(reader::ExploredStates(table, 1, 4), (CellStates{true, true}))
+        << "the current cell, where the drag ended";
+    EXPECT_EQ(reader::ExploredStates(table, 1, 3), (CellStates{false, true}));
+    EXPECT_EQ(reader::ExploredStates(table, 1, 5), (CellStates{false, false}));
+    EXPECT_EQ(reader::ExploredStates(table, 0, 1), (CellStates{false, false}))
+        << "a cell of the fixed column";
 }
 
 TEST_F(ScreenReaderTest, OnlyTheCellsThatTakeTypingAreDescribed) {

@@ -49,4 +49,9 @@ void PrintTo(const CellReading& cell, std::ostream* os) {
     *os << cell.title << " : \"" << cell.text << "\"";
 }
 
+void PrintTo(const CellStates& states, std::ostream* os) {
+    *os << (states.focused ? "focused" : "not focused") << ", "
+        << (states.selected ? "selected" : "not selected");
+}
+
 }  // namespace reader

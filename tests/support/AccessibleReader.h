@@ -77,6 +77,16 @@ CellReading ReadCellAtPoint(const TStringGrid& grid, int col, int row);
 /// What describes cell (`col`, `row`), explored in its table.
 std::string ExploredDescription(const TStringGrid& grid, int col, int row);
 
+/// Whether a reader is told that cell (`col`, `row`) is the focused one, and selected.
+struct CellStates {
+    bool focused = false;
+    bool selected = false;
+
+    bool operator==(const CellStates&) const = default;
+};
+void PrintTo(const CellStates& states, std::ostream* os);
+CellStates ExploredStates(const TStringGrid& grid, int col, int row);
+
 /// How many rows of cells and columns a reader is told a table has, its title row apart.
 struct TableSize {
     int rows = 0;

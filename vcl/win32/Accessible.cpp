@@ -274,9 +274,8 @@ bool AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& 
     if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) {
         return false;
     }
-    IAccessible* system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&system)))) {
+    IAccessible* system = win32backend::SystemObject(window);
+    if (system == nullptr) {
         return false;
     }
     answer = win32backend::AnswerWith(new ControlObject(window, system), wParam);

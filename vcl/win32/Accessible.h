@@ -10,6 +10,7 @@
 /// From now on `window`, a system control (a button, a static text, an edit box...), answers
 /// assistive technology with the backend's object; a window of the backend's own classes is left
 /// as it is, since those answer in their procedures (`AnswerAccessibleObject`, the grid's own).
+/// A form serves its controls as it shows, and a control made on a shown form is served at once.
 void ServeAccessibleObject(HWND window);
 /// The answer to WM_GETOBJECT for a window of the backend's own class that serves what it was told
 /// (a form); false when the request is for another object, which the window leaves to the system.

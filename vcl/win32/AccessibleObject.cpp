@@ -8,14 +8,57 @@
 
 namespace win32backend {
 
+namespace {
+
+/// A function of a system library, through a function type of no parameters, which GCC takes as
+/// any function's.
+template <typename Function>
+Function Find(HMODULE library, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+/// Active Accessibility's functions and OLE Automation's strings, loaded when a reader first asks
+/// a window for its object: a start-up that no reader asks loads neither library. Kept loaded
+/// until the program ends, as the objects handed out may be.
+struct Library {
+    decltype(&::CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+    decltype(&::LresultFromObject) lresultFromObject = nullptr;
+    decltype(&::AccessibleObjectFromWindow) accessibleObjectFromWindow = nullptr;
+    decltype(&::SysAllocStringLen) sysAllocStringLen = nullptr;
+};
+
+const Library& Loaded() {
+    static const Library library = [] {
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
+        Library found;
+        if (oleacc != nullptr && oleaut != nullptr) {
+            found.createStdAccessibleObject = Find<decltype(found.createStdAccessibleObject)>(
+                oleacc, "CreateStdAccessibleObject");
+            found.lresultFromObject =
+                Find<decltype(found.lresultFromObject)>(oleacc, "LresultFromObject");
+            found.accessibleObjectFromWindow = Find<decltype(found.accessibleObjectFromWindow)>(
+                oleacc, "AccessibleObjectFromWindow");
+            found.sysAllocStringLen =
+                Find<decltype(found.sysAllocStringLen)>(oleaut, "SysAllocStringLen");
+        }
+        return found;
+    }();
+    return library;
+}
+
+}  // namespace
+
+// The interfaces' ids are taken with __uuidof, from the headers: the import library of oleacc
+// gives IID_IAccessible as a thunk, not the id, wherever it comes before uuid's on a link line.
 HRESULT AccessibleObject::QueryInterface(REFIID id, void** object) {
     if (object == nullptr) {
         return E_POINTER;
     }
-    if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) ||
-        IsEqualIID(id, IID_IAccessible)) {
+    if (IsEqualIID(id, __uuidof(IUnknown)) || IsEqualIID(id, __uuidof(IDispatch)) ||
+        IsEqualIID(id, __uuidof(IAccessible))) {
         *object = static_cast<IAccessible*>(this);
-    } else if (IsEqualIID(id, IID_IOleWindow)) {
+    } else if (IsEqualIID(id, __uuidof(IOleWindow))) {
         *object = static_cast<IOleWindow*>(this);
     } else {
         *object = nullptr;
@@ -164,7 +207,8 @@ HRESULT GiveText(const Text& text, BSTR* out) {
         return S_FALSE;
     }
     const std::wstring wide = ToWide(text);
-    *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    const auto allocate = Loaded().sysAllocStringLen;
+    *out = allocate != nullptr ? allocate(wide.data(), static_cast<UINT>(wide.size())) : nullptr;
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -212,10 +256,34 @@ LRESULT AnswerWith(AccessibleObject* object, WPARAM wParam) {
     // until the program ends.
     static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     (void)com;
+    const auto lresultFromObject = Loaded().lresultFromObject;
     const LRESULT answer =
-        LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
+        lresultFromObject != nullptr
+            ? lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object))
+            : 0;
     object->Release();
     return answer;
+}
+
+IAccessible* SystemObject(HWND window) {
+    const auto create = Loaded().createStdAccessibleObject;
+    IAccessible* object = nullptr;
+    if (create == nullptr || FAILED(create(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&object)))) {
+        return nullptr;
+    }
+    return object;
+}
+
+IDispatch* ServedObject(HWND window) {
+    const auto fromWindow = Loaded().accessibleObjectFromWindow;
+    IDispatch* object = nullptr;
+    if (fromWindow == nullptr ||
+        FAILED(fromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IDispatch),
+                          reinterpret_cast<void**>(&object)))) {
+        return nullptr;
+    }
+    return object;
 }
 
 }  // namespace win32backend

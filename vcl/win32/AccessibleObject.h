@@ -1,6 +1,6 @@
 // What every accessible object the backend serves shares: COM's reference count, the window it
-// belongs to, and the answers of the members an object has nothing to say to; used inside this
-// library only.
+// belongs to, the answers of the members an object has nothing to say to, and the system's
+// functions they are served through; used inside this library only.
 #pragma once
 
 #include "text/Text.h"
@@ -79,5 +79,12 @@ HRESULT GiveClientRect(HWND window, const RECT& rect, long* left, long* top, lon
 
 /// Answers WM_GETOBJECT with `object`, whose reference the answer takes over.
 LRESULT AnswerWith(AccessibleObject* object, WPARAM wParam);
+
+/// The system's own object for `window`'s client area, with a reference the caller releases;
+/// null when there is none.
+IAccessible* SystemObject(HWND window);
+/// The object `window` serves, as a reader gets it, with a reference the caller releases; null
+/// when there is none.
+IDispatch* ServedObject(HWND window);
 
 }  // namespace win32backend

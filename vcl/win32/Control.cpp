@@ -32,7 +32,10 @@ TControl::TControl(HWND widget, int left, int top, int width, int height) : widg
     }
     SendMessageW(widget, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont()), FALSE);
     SendFramesToBack(GetParent(widget));
-    ServeAccessibleObject(widget);
+    // A hidden form's controls are served as it shows: no reader reads a hidden window.
+    if (IsWindowVisible(GetParent(widget))) {
+        ServeAccessibleObject(widget);
+    }
 }
 
 void ReplaceWidget(TControl& control, HWND replacement) {

@@ -490,6 +490,10 @@ void TForm::Show() {
         for (HWND child : children) {
             SendMessageW(child, WM_FORMSHOWING, 0, 0);
         }
+        for (HWND child = GetWindow(widget->window, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            ServeAccessibleObject(child);
+        }
     }
     PlaceCentred();
     FocusFirstTabStop();

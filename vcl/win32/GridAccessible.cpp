@@ -311,10 +311,7 @@ public:
         }
         for (const HWND editor : grid->Editors()) {
             if (GetFocus() == editor) {
-                IDispatch* object = nullptr;
-                AccessibleObjectFromWindow(editor, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
-                                           reinterpret_cast<void**>(&object));
-                return GiveObject(object, focus);
+                return GiveObject(ServedObject(editor), focus);
             }
         }
         return GiveObject(nullptr, focus);
@@ -359,12 +356,8 @@ private:
 };
 
 IDispatch* TableObject(HWND window) {
-    IAccessible* system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&system)))) {
-        return nullptr;
-    }
-    return new GridTableObject(window, system);
+    IAccessible* system = SystemObject(window);
+    return system != nullptr ? new GridTableObject(window, system) : nullptr;
 }
 
 IDispatch* RowObject(HWND window, int row) {
@@ -385,9 +378,8 @@ bool AnswerGridObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& answer
     if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) {
         return false;
     }
-    IAccessible* system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&system)))) {
+    IAccessible* system = SystemObject(window);
+    if (system == nullptr) {
         return false;
     }
     answer = AnswerWith(new GridTableObject(window, system), wParam);

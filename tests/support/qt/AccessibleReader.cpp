@@ -142,6 +142,15 @@ std::string ExploredDescription(const TStringGrid& grid, int col, int row) {
     return cell != nullptr ? cell->text(QAccessible::Description).toStdString() : "";
 }
 
+CellStates ExploredStates(const TStringGrid& grid, int col, int row) {
+    QAccessibleInterface* cell = TableOf(grid)->cellAt(TableRow(grid, row), col);
+    if (cell == nullptr) {
+        return {};
+    }
+    const QAccessible::State state = cell->state();
+    return {static_cast<bool>(state.focused), static_cast<bool>(state.selected)};
+}
+
 TableSize ExploredSize(const TStringGrid& grid) {
     QAccessibleTableInterface* table = TableOf(grid);
     return {table->rowCount(), table->columnCount()};

@@ -16,6 +16,8 @@
 
 namespace reader {
 
+// The interfaces' ids are taken with __uuidof, from the headers: the import library of oleacc
+// gives IID_IAccessible as a thunk, not the id, wherever it comes before uuid's on a link line.
 namespace {
 
 Role RoleOf(long role) {
@@ -101,9 +103,9 @@ Reading ReadObject(IAccessible* object, VARIANT child) {
 /// The object `window` serves, with a reference the caller releases; null for none.
 IAccessible* ObjectOf(HWND window) {
     IAccessible* object = nullptr;
-    if (window == nullptr ||
-        FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&object)))) {
+    if (window == nullptr || FAILED(AccessibleObjectFromWindow(
+                                 window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&object)))) {
         return nullptr;
     }
     return object;
@@ -120,7 +122,7 @@ IAccessible* ChildOf(IAccessible* parent, long index) {
         return nullptr;
     }
     IAccessible* child = nullptr;
-    dispatch->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&child));
+    dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child));
     dispatch->Release();
     return child;
 }
@@ -193,7 +195,7 @@ CellReading CellReadingOf(VARIANT& found) {
     CellReading reading;
     if (found.vt == VT_DISPATCH && found.pdispVal != nullptr) {
         IAccessible* cell = nullptr;
-        found.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&cell));
+        found.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&cell));
         if (cell != nullptr) {
             reading = {NameOf(cell, Self()), ValueOf(cell, Self())};
             cell->Release();
@@ -246,6 +248,25 @@ std::string ExploredDescription(const TStringGrid& grid, int col, int row) {
         }
     }
     return description;
+}
+
+CellStates ExploredStates(const TStringGrid& grid, int col, int row) {
+    CellStates states;
+    IAccessible* table = ObjectOf(static_cast<HWND>(grid.Widget()));
+    IAccessible* rowObject = ChildOf(table, row + 1);
+    IAccessible* cell = ChildOf(rowObject, col + 1);
+    VARIANT state;
+    VariantInit(&state);
+    if (cell != nullptr && SUCCEEDED(cell->get_accState(Self(), &state)) && state.vt == VT_I4) {
+        states = {(state.lVal & STATE_SYSTEM_FOCUSED) != 0,
+                  (state.lVal & STATE_SYSTEM_SELECTED) != 0};
+    }
+    for (IAccessible* object : {cell, rowObject, table}) {
+        if (object != nullptr) {
+            object->Release();
+        }
+    }
+    return states;
 }
 
 TableSize ExploredSize(const TStringGrid& grid) {
