@@ -52,7 +52,8 @@ expect_client_size() {
 # scripts/lib/wine-reader.sh): for each row, texts a line each, every one found in a line of what
 # the client heard since the step's action, in their order; a "…" stands for any characters of
 # the line, a {name} for the walk's value. The cells' rows count the title row, as a reader
-# counts the table's rows.
+# counts the table's rows. A row that does not begin with an event takes the focus's line or a
+# change of the focused object's name, value or description, which a reader says alike.
 declare -A readerHears=(
     [main menu]=$'window | client | Verbes irréguliers - Éditions Orvane | \nfocus | push button | QUITTER | '
     [menu window]=$'window | client | Verbes irréguliers - Éditions Orvane | '
@@ -65,8 +66,8 @@ declare -A readerHears=(
     [dialog]=$'window | dialog | Paramètres du Quizz | \nfocus | push button | OK | '
     [count]=$'focus | text | Questions | 20 |  | focused'
     [DEBUT]=$'window | client | Le Quizz de Orvane - Version …\nfocus | push button | DEBUT | '
-    [question]=$'focus | text | infinitif |  | Verbe à traduire : {meaning}. Entrer le verbe | focused'
-    [verdict]=$'focus | push button | SUIVANT |  | {verdict} | focused'
+    [question]=$'| text | infinitif |  | Verbe à traduire : {meaning}. Entrer le verbe | focused'
+    [verdict]=$'| push button | SUIVANT |  | {verdict} | focused'
     [end message]=$'window | alert | Verbes irréguliers anglais | …| Fin du QUIZZ : {score}'
     [after the end]=$'window | client | Verbes irréguliers - Éditions Orvane | \nfocus | push button | QUIZZ | '
 )
@@ -123,7 +124,7 @@ expect_wrong_forms_read() {
     local typed=$1 score=$2 forms deadline=$((SECONDS + 10))
     while ((SECONDS < deadline)); do
         for forms in "${verb[@]:1}"; do
-            readerHears[wrong forms]="push button | SUIVANT |  | $(wrong_answer_sentences "$typed" "$score" "$forms") | "
+            readerHears[wrong forms]="| push button | SUIVANT |  | $(wrong_answer_sentences "$typed" "$score" "$forms") | focused"
             heard_in_order "${readerHears[wrong forms]}" && break 2
         done
         sleep 0.2
