@@ -387,12 +387,13 @@ void GridView::TellFocusedCell() {
 }
 
 void GridView::TellCell(DWORD event, int col, int row) const {
-    if (IsWindowVisible(window)) {
-        NotifyWinEvent(event, window, OBJID_CLIENT, CellChildId(cells, col, row));
-    }
+    NotifyWinEvent(event, window, OBJID_CLIENT, CellChildId(cells, col, row));
 }
 
 void GridView::TellDescriptions(int onlyRow) const {
+    if (!IsWindowVisible(window)) {
+        return;
+    }
     // A row's description is its first cell's outside the fixed columns; the hint, every cell's.
     for (int row = options.FixedRows; row < cells.RowCount(); ++row) {
         if (onlyRow >= 0 && row != onlyRow) {
@@ -596,16 +597,23 @@ void GridView::Search(wchar_t typed) {
 }
 
 void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
-    std::vector<bool> changed;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        changed.push_back(cells.Cell(firstCol + static_cast<int>(i), row) != texts[i]);
+    // A shown grid tells of each text that changes; a hidden one, which nobody reads (the course
+    // table filled at start-up), compares none.
+    std::vector<int> changedCols;
+    if (IsWindowVisible(window)) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int col = firstCol + static_cast<int>(i);
+            if (col < options.ColCount && cells.Cell(col, row) != texts[i]) {
+                changedCols.push_back(col);
+            }
+        }
     }
     const int count = cells.SetCells(row, firstCol, texts).count;
+    for (const int col : changedCols) {
+        TellCell(EVENT_OBJECT_VALUECHANGE, col, row);
+    }
     for (int i = 0; i < count; ++i) {
         const Text& text = texts[static_cast<std::size_t>(i)];
-        if (changed[static_cast<std::size_t>(i)]) {
-            TellCell(EVENT_OBJECT_VALUECHANGE, firstCol + i, row);
-        }
         if (const HWND editor = Editor(firstCol + i, row)) {
             if (WindowText(editor) != text) {
                 SetWindowTextUtf8(editor, text);
@@ -712,8 +720,10 @@ void GridView::SetHint(const Text& hint, bool showHint) {
 void GridView::SetColumnName(int col, const Text& name) {
     cells.SetColumnName(col, name);
     DescribeEditors(-1, col);
-    for (int row = 0; row < cells.RowCount(); ++row) {
-        TellCell(EVENT_OBJECT_NAMECHANGE, col, row);
+    if (IsWindowVisible(window)) {
+        for (int row = 0; row < cells.RowCount(); ++row) {
+            TellCell(EVENT_OBJECT_NAMECHANGE, col, row);
+        }
     }
 }
 

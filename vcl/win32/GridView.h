@@ -109,7 +109,8 @@ private:
     /// Tells assistive technology that the current cell has the focus, when the grid has it and
     /// the cell was not the one told last.
     void TellFocusedCell();
-    /// Tells assistive technology of a change to a shown grid's cell (EVENT_OBJECT_...).
+    /// Tells assistive technology of a change to a cell (EVENT_OBJECT_...); for a shown grid only,
+    /// which the callers see to once.
     void TellCell(DWORD event, int col, int row) const;
     /// Tells of a change of description to the first typing cell of `onlyRow`, or with -1 (a
     /// new hint) to every cell outside the fixed columns.
