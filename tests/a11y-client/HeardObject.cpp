@@ -197,7 +197,16 @@ std::vector<Child> ChildrenOf(IAccessible* object) {
             each.pdispVal->QueryInterface(__uuidof(IAccessible),
                                           reinterpret_cast<void**>(child.own.out()));
         } else if (each.vt == VT_I4) {
-            child.id = each.lVal;
+            // An id may name a child object of its own, which the system hands over when asked
+            // (wine's AccessibleChildren leaves that to the caller).
+            Held<IDispatch> own;
+            if (object->get_accChild(each, own.out()) == S_OK && own.get() != nullptr) {
+                own->QueryInterface(__uuidof(IAccessible),
+                                    reinterpret_cast<void**>(child.own.out()));
+            }
+            if (child.own.get() == nullptr) {
+                child.id = each.lVal;
+            }
         }
         VariantClear(&each);
         if (child.own.get() != nullptr || child.id != CHILDID_SELF) {
