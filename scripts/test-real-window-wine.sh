@@ -75,7 +75,7 @@ declare -A readerHears=(
 # shown, but it does not fail the run, until it is heard and taken off this list.
 declare -A readerWaits=(
     [main menu]="wine tells no focus as a program's first window shows, nor which window comes to the front"
-    [end message]="the message box's text is a static text of wine's own, which says no role"
+    [end message]="wine's object for the message box hands over none of its children (accChild fails), its text among them"
 )
 
 # Checks that the client has heard, since it was last listened to, the texts of row `name` of
