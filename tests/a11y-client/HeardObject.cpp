@@ -32,7 +32,6 @@ template <typename Interface>
 class Held {
 public:
     Held() = default;
-    explicit Held(Interface* held) : pointer(held) {}
     Held(const Held&) = delete;
     Held& operator=(const Held&) = delete;
     Held(Held&& other) noexcept : pointer(other.pointer) { other.pointer = nullptr; }
@@ -289,9 +288,11 @@ std::size_t ColumnsOfFirstRow(IAccessible* table) {
 }
 
 std::string TableSize(IAccessible* table) {
-    const Counted rows = PlaceAmong(table, Element{table, CHILDID_SELF}, ROLE_SYSTEM_ROW);
-    return std::to_string(rows.count) + " rows, " + std::to_string(ColumnsOfFirstRow(table)) +
-           " columns";
+    std::size_t rows = 0;
+    for (const Child& child : ChildrenOf(table)) {
+        rows += RoleOf(child.AsElement(table)) == ROLE_SYSTEM_ROW ? 1 : 0;
+    }
+    return std::to_string(rows) + " rows, " + std::to_string(ColumnsOfFirstRow(table)) + " columns";
 }
 
 /// A cell's row and column, as a reader works them out from the rows of its table: its place in
