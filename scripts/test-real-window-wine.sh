@@ -68,6 +68,7 @@ declare -A readerHears=(
     [DEBUT]=$'window | client | Le Quizz de Orvane - Version …\nfocus | push button | DEBUT | '
     [question]=$'| text | infinitif |  | Verbe à traduire : {meaning}. Entrer le verbe | focused'
     [verdict]=$'| push button | SUIVANT |  | {verdict} | focused'
+    [alert]=$'alert | alert | Verbes irréguliers anglais | '
     [end message]=$'window | alert | Verbes irréguliers anglais | …| Fin du QUIZZ : {score}'
     [after the end]=$'window | client | Verbes irréguliers - Éditions Orvane | \nfocus | push button | QUIZZ | '
 )
@@ -139,12 +140,9 @@ wine_app_start() {
     app_launch setarch -R "${wrapper[@]}" wine "$program"
 }
 
-# Ends the client, and the wine of the run's own; keeps what the client heard beside the screens.
+# Ends the client, and the wine of the run's own.
 wine_run_cleanup() {
     reader_stop
-    if [[ -n $READER_LOG && -f $READER_LOG ]]; then
-        cp "$READER_LOG" "$SHOTS_DIR/heard.log"
-    fi
     if [[ $ownWine == yes ]]; then
         wine_stop
     fi
@@ -287,6 +285,7 @@ shot wrong-answer "$quiz"
 step "the last SUIVANT closes the quiz and tells the score; after OK the main menu has the focus on QUIZZ"
 reader_listen
 end_quiz "1 sur 2"
+expect_read alert
 expect_read "end message" score="1 sur 2"
 shot end-message "$end"
 reader_listen

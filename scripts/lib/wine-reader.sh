@@ -28,12 +28,16 @@ reader_start() {
     READER_MARK=1
 }
 
-# Ends the client; harmless when it was not started.
+# Ends the client and keeps what it heard beside the screens, as $SHOTS_DIR/heard.log; harmless
+# when it was not started.
 reader_stop() {
     if [[ -n $READER_PID ]]; then
         kill "$READER_PID" 2>/dev/null || true
         wait "$READER_PID" 2>/dev/null || true
         READER_PID=""
+    fi
+    if [[ -n $READER_LOG && -f $READER_LOG ]]; then
+        cp "$READER_LOG" "$SHOTS_DIR/heard.log"
     fi
 }
 
@@ -67,7 +71,7 @@ expect_heard() {
     local deadline=$((SECONDS + 10))
     until heard_in_order "$@"; do
         ((SECONDS < deadline)) ||
-            fail "the reader did not hear \"$(printf '%s" then "' "$@" | sed 's/" then "$//')\"; it heard:"$'\n'"$(reader_heard | sed 's/^/    /')"
+            fail "the reader did not hear \"$(printf '%s" then "' "$@" | sed 's/" then "$//')\"; it heard (all it heard: $SHOTS_DIR/heard.log):"$'\n'"$(reader_heard | sed 's/^/    /')"
         sleep 0.2
     done
 }

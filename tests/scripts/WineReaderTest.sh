@@ -11,6 +11,7 @@ library=$1/scripts/lib/wine-reader.sh
 # shellcheck disable=SC2016 # expanded by the shell that runs them
 helpers='
 WORK_DIR=$SCRATCH_DIR
+SHOTS_DIR=$SCRATCH_DIR/shots
 fail() { echo "FAILED: $*"; exit 1; }
 wait_until() {
     local deadline=$((SECONDS + $1))
@@ -74,7 +75,7 @@ check "a line written while the check waits is found" eval 'succeeded && said fo
 # The client as the run starts it: wine started without address randomization, the log's path
 # in wine's terms, "listening" written once it hears; then ended by its id.
 stubs=$SCRATCH/bin
-mkdir "$stubs"
+mkdir "$stubs" "$SCRATCH/shots"
 cat >"$stubs/setarch" <<'STUB'
 #!/bin/bash
 [[ $1 == -R ]] || exit 9
@@ -98,6 +99,6 @@ run env PATH="$stubs:$PATH" SCRATCH_DIR="$SCRATCH" "$BASH" -c "$helpers
     kill -0 \"\$pid\" 2>/dev/null && echo 'the client outlived reader_stop'
     true"
 # shellcheck disable=SC2016 # expanded by check
-check "the client is started on the run's log for the program, heard from its first line on, and ended" \
-    eval 'succeeded && said "mark 1" && ! said outlived && grep -qF "$log verbes-irreguliers.exe" "$SCRATCH/client" && grep -qx listening "$SCRATCH/heard.log"'
+check "the client is started on the run's log for the program, heard from its first line on, ended, and its log kept" \
+    eval 'succeeded && said "mark 1" && ! said outlived && grep -qF "$log verbes-irreguliers.exe" "$SCRATCH/client" && grep -qx listening "$SCRATCH/shots/heard.log"'
 finish
