@@ -310,6 +310,17 @@ TEST_F(ScreenReaderTest, TheCourseTableTellsItsSizeAndTheCellUnderAPoint) {
               (reader::CellReading{"niveau", table.Cell(6, 1)}));
 }
 
+TEST_F(ScreenReaderTest, TheCourseTablesCellsAreToldWhereTheyStandAfterAScroll) {
+    ClickOn(Board->Cours);
+    TStringGrid& table = Tableau->DisplayStringGrid;
+    table.SetTopRow(100);
+    for (const int row : {100, 101, table.TopRow() + table.VisibleRowCount() - 1}) {
+        EXPECT_EQ(reader::ReadCellAtItsLocation(table, 2, row),
+                  (reader::CellReading{"prétérit 1", table.Cell(2, row)}))
+            << "row " << row;
+    }
+}
+
 TEST_F(ScreenReaderTest, TheCourseTablesCellsAreToldFocusedAndSelectedAsTheyAre) {
     ClickOn(Board->Cours);
     const TStringGrid& table = Tableau->DisplayStringGrid;

@@ -74,6 +74,9 @@ CellReading ReadFocusedCell(const TStringGrid& grid);
 /// The cell a reader finds at the centre of where cell (`col`, `row`) stands on the screen, as a
 /// pointer or a review cursor finds it; nothing for none.
 CellReading ReadCellAtPoint(const TStringGrid& grid, int col, int row);
+/// The cell a reader finds at the centre of where it is told cell (`col`, `row`) stands on the
+/// screen: the cell itself, when the place told is true.
+CellReading ReadCellAtItsLocation(const TStringGrid& grid, int col, int row);
 /// What describes cell (`col`, `row`), explored in its table.
 std::string ExploredDescription(const TStringGrid& grid, int col, int row);
 

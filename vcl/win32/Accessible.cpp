@@ -298,8 +298,13 @@ void SetAccessibleDescription(HWND window, const Text& description) {
     }
 }
 
-void SetAccessibleRole(HWND window, long role) {
-    FactsOf()[window].role = role;
+bool SetAccessibleRole(HWND window, long role) {
+    long& told = FactsOf()[window].role;
+    if (told == role) {
+        return false;
+    }
+    told = role;
+    return true;
 }
 
 void SetAccessibleLabel(HWND control, HWND label) {

@@ -20,8 +20,9 @@ bool AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& 
 void SetAccessibleName(HWND window, const Text& name);
 /// The window's accessible description; empty gives none.
 void SetAccessibleDescription(HWND window, const Text& description);
-/// The window's role in place of the one its kind of window has (ROLE_SYSTEM_...).
-void SetAccessibleRole(HWND window, long role);
+/// The window's role in place of the one its kind of window has (ROLE_SYSTEM_...); false when it
+/// had that role already.
+bool SetAccessibleRole(HWND window, long role);
 /// Names `control` after the caption of `label`, while it has no name of its own.
 void SetAccessibleLabel(HWND control, HWND label);
 

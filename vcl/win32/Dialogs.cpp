@@ -64,16 +64,12 @@ void TakeFormFont(HWND box) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-/// Makes the box an alert to assistive technology, and tells it so, once.
+/// Makes the box an alert to assistive technology, and tells it so, as it first opens.
 void TellAlert(HWND box) {
-    constexpr const wchar_t* ToldProperty = L"verbes.alertTold";
-    if (GetPropW(box, ToldProperty) != nullptr) {
-        return;
+    if (SetAccessibleRole(box, ROLE_SYSTEM_ALERT)) {
+        ServeAccessibleObject(box);
+        NotifyWinEvent(EVENT_SYSTEM_ALERT, box, OBJID_CLIENT, CHILDID_SELF);
     }
-    SetPropW(box, ToldProperty, box);
-    ServeAccessibleObject(box);
-    SetAccessibleRole(box, ROLE_SYSTEM_ALERT);
-    NotifyWinEvent(EVENT_SYSTEM_ALERT, box, OBJID_CLIENT, CHILDID_SELF);
 }
 
 /// Catches the message box as it is first activated, laid out but not yet drawn.

@@ -25,7 +25,7 @@ std::optional<gridrules::CellPlace> CellOfChildId(const CellTable& cells, long i
     if (id >= 0) {
         return std::nullopt;
     }
-    const long index = -id - 1;
+    const long index = -(id + 1);  // never overflows, whatever id a client asks for
     const int col = static_cast<int>(index % cells.ColCount());
     const int row = static_cast<int>(index / cells.ColCount());
     if (row >= cells.RowCount()) {

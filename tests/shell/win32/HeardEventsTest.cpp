@@ -121,6 +121,25 @@ TEST_F(HeardEventsTest, ValiderIsHeardAsSuivantWithTheVerdictThenTheClosingAlert
     })) << testing::PrintToString(heard);
 }
 
+TEST_F(HeardEventsTest, TheCourseTableTakingTheFocusIsHeardLastAsItsCurrentCell) {
+    ClickOn(Board->Cours);
+    TStringGrid& table = Tableau->DisplayStringGrid;
+    table.SetRow(3);
+    table.SetCol(1);
+    Press(*Tableau, Key::Tab);  // to FERMER
+    reader::Listener listener;
+    Press(*Tableau, Key::Tab);  // back to the table
+    std::vector<Reading> focused;
+    for (const Heard& event : listener.HeardSoFar()) {
+        if (event.event == Event::Focus) {
+            focused.push_back(event.object);
+        }
+    }
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back(), (Reading{Role::Cell, "infinitif", ""}))
+        << "a reader stays on the cell, not the table: " << testing::PrintToString(focused);
+}
+
 TEST_F(HeardEventsTest, TheCourseTablesCurrentCellIsHeardAsItMoves) {
     ClickOn(Board->Cours);
     TStringGrid& table = Tableau->DisplayStringGrid;

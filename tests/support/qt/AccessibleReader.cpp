@@ -137,6 +137,16 @@ CellReading ReadCellAtPoint(const TStringGrid& grid, int col, int row) {
         QAccessible::queryAccessibleInterface(grid.Widget())->childAt(centre.x(), centre.y()));
 }
 
+CellReading ReadCellAtItsLocation(const TStringGrid& grid, int col, int row) {
+    QAccessibleInterface* cell = TableOf(grid)->cellAt(TableRow(grid, row), col);
+    if (cell == nullptr) {
+        return {};
+    }
+    const QPoint centre = cell->rect().center();
+    return CellReadingOf(
+        QAccessible::queryAccessibleInterface(grid.Widget())->childAt(centre.x(), centre.y()));
+}
+
 std::string ExploredDescription(const TStringGrid& grid, int col, int row) {
     QAccessibleInterface* cell = TableOf(grid)->cellAt(TableRow(grid, row), col);
     return cell != nullptr ? cell->text(QAccessible::Description).toStdString() : "";

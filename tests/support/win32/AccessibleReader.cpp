@@ -233,6 +233,27 @@ CellReading ReadCellAtPoint(const TStringGrid& grid, int col, int row) {
     return CellReadingOf(found);
 }
 
+CellReading ReadCellAtItsLocation(const TStringGrid& grid, int col, int row) {
+    IAccessible* table = ObjectOf(static_cast<HWND>(grid.Widget()));
+    IAccessible* rowObject = ChildOf(table, row + 1);
+    IAccessible* cell = ChildOf(rowObject, col + 1);
+    long left = 0;
+    long top = 0;
+    long width = 0;
+    long height = 0;
+    VARIANT found;
+    VariantInit(&found);
+    if (cell != nullptr && SUCCEEDED(cell->accLocation(&left, &top, &width, &height, Self()))) {
+        table->accHitTest(left + width / 2, top + height / 2, &found);
+    }
+    for (IAccessible* object : {cell, rowObject, table}) {
+        if (object != nullptr) {
+            object->Release();
+        }
+    }
+    return CellReadingOf(found);
+}
+
 std::string ExploredDescription(const TStringGrid& grid, int col, int row) {
     std::string description;
     IAccessible* table = ObjectOf(static_cast<HWND>(grid.Widget()));
