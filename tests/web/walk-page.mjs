@@ -217,12 +217,17 @@ export class AccessibleTree {
     return node.children.map((child) => this.text(child)).join("");
   }
 
-  /// A grid's rows, each its cells { role, name, node }, as a screen reader's table reads them.
+  /// A grid's rows, each its cells { role, name, text, node }, as a screen reader's table reads
+  /// them: a cell's text is its editor's when it has one, else the text it holds, else its name.
   rows(grid) {
     return this.findAll("row", undefined, grid).map((row) =>
       row.children
         .filter((cell) => ["gridcell", "cell", "columnheader", "rowheader"].includes(cell.role))
-        .map((cell) => ({ role: cell.role, name: cell.name, node: cell })),
+        .map((cell) => {
+          const editor = this.findAll("textbox", undefined, cell)[0];
+          const text = editor ? editor.value : this.text(cell) || cell.name;
+          return { role: cell.role, name: cell.name, text, node: cell };
+        }),
     );
   }
 

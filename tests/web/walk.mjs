@@ -528,7 +528,7 @@ async function expectAnswer(walk, asked) {
     const window = walk.windowOf(tree, expected.titles.quiz);
     const grid = tree.find("grid", expected.quiz.answer, window);
     const cells = tree.rows(grid)[0] ?? [];
-    const [meaning, ...forms] = cells.map((cell) => cell.name);
+    const [meaning, ...forms] = cells.map((cell) => cell.text);
     if (meaning !== asked.meaning) throw new Error(`the answer grid reads "${meaning}"`);
     const record = expected
       .verbsMeaning(asked.meaning)
