@@ -45,11 +45,12 @@ set_packages() {
         --package)
             echo lintian
             ;;
-        # The browser build: emscripten, and Chromium with Node.js and npm to drive it
-        # (playwright-core comes from npm: scripts/lib/web-tools.sh). A Node.js that is not
-        # Debian's brings its own npm, which Debian's npm package would conflict with.
+        # The browser build: emscripten, fonttools with brotli to cut the page's font to WOFF2,
+        # and Chromium with Node.js and npm to drive it (playwright-core comes from npm:
+        # scripts/lib/web-tools.sh). A Node.js that is not Debian's brings its own npm, which
+        # Debian's npm package would conflict with.
         --web)
-            echo emscripten chromium nodejs
+            echo emscripten python3-fonttools python3-brotli fonts-liberation chromium nodejs
             command -v npm >/dev/null || echo npm
             ;;
         *)

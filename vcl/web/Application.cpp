@@ -1,0 +1,45 @@
+// The application object in the page: its title, and the one event loop, which waits for the
+// page's next event (vcl/web/EventQueue.h).
+#include "vcl/Application.h"
+
+#include "vcl/Form.h"
+#include "vcl/web/EventQueue.h"
+
+#include <emscripten/val.h>
+
+/// Nothing: the page keeps what the program has (its elements, its event queue).
+struct TApplication::Backend {};
+
+TApplication::Backend* TApplication::StartBackend(int& /*argc*/, char** /*argv*/) {
+    return new Backend;
+}
+
+void TApplication::BackendDeleter::operator()(Backend* backend) const {
+    delete backend;
+}
+
+// Nothing: the page, its style sheet and its font are loaded before the program starts.
+void TApplication::Initialize() {}
+
+void TApplication::SetTitle(const Text& newTitle) {
+    title = newTitle;
+    emscripten::val::global("document").set("title", newTitle);
+}
+
+// A page has no desktop entry.
+void TApplication::SetDesktopId(const Text& /*desktopId*/) {}
+
+int TApplication::Run() {
+    if (mainForm != nullptr) {
+        mainForm->Show();
+    }
+    webbackend::RunEventsUntil([] { return false; });
+    // The page stays; it says that the program ended, and how to start it again.
+    emscripten::val::global("document")["body"]["classList"].call<void>("add",
+                                                                        std::string("vcl-ended"));
+    return 0;
+}
+
+void TApplication::Terminate() {
+    webbackend::RequestProgramEnd();
+}

@@ -1,0 +1,90 @@
+// What every control of a form shares, over its page element: its place in CSS pixels, its
+// visibility, its font, its tab stop and what assistive technology says of it.
+#include "vcl/Control.h"
+
+#include "vcl/web/Element.h"
+#include "vcl/web/FormWidget.h"
+
+#include <string>
+
+namespace {
+
+int StylePixels(const webbackend::Element* element, const char* property) {
+    const Text value = webbackend::TextOf(element->node["style"][property]);
+    return value.empty() ? 0 : std::stoi(value);
+}
+
+}  // namespace
+
+TControl::TControl(NativeWindow element, int left, int top, int width, int height)
+    : widget(element) {
+    widget->Place(left, top, width, height);
+}
+
+int TControl::Left() const {
+    return StylePixels(widget, "left");
+}
+int TControl::Top() const {
+    return StylePixels(widget, "top");
+}
+int TControl::Width() const {
+    return StylePixels(widget, "width");
+}
+int TControl::Height() const {
+    return StylePixels(widget, "height");
+}
+void TControl::SetWidth(int width) {
+    widget->SetStyle("width", std::to_string(width) + "px");
+}
+
+void TControl::SetVisible(bool newVisible) {
+    visible = newVisible;
+    webbackend::FormWidget* form = widget->Form();
+    const webbackend::Element* focus = form != nullptr ? form->Focused() : nullptr;
+    bool hadFocus = false;
+    for (const webbackend::Element* element = focus; element != nullptr;
+         element = element->Parent()) {
+        hadFocus = hadFocus || element == widget;
+    }
+    widget->SetShown(newVisible);
+    // The browser leaves the focus nowhere when its element hides; the form's next control takes
+    // it.
+    if (!newVisible && hadFocus) {
+        form->MoveFocus(widget, true);
+    }
+}
+
+void TControl::SetFont(bool bold, int pixelHeight) {
+    widget->SetStyle("font-weight", bold ? "bold" : "normal");
+    widget->SetStyle("font-size", std::to_string(pixelHeight) + "px");
+}
+
+void TControl::SetTabStop(bool tabStop) {
+    widget->tabStop = tabStop;
+}
+
+void TControl::SetFocus() {
+    widget->Focus();
+}
+
+void TControl::SetHint(const Text& hint, bool showHint) {
+    const Text shown = showHint ? hint : Text();
+    if (shown.empty()) {
+        widget->RemoveAttribute("title");
+    } else {
+        widget->SetAttribute("title", shown);
+    }
+    SetAccessibleDescription(shown);
+}
+
+void TControl::SetAccessibleName(const Text& name) {
+    widget->SetAttribute("aria-label", name);
+}
+
+void TControl::SetAccessibleDescription(const Text& description) {
+    if (description.empty()) {
+        widget->RemoveAttribute("aria-description");
+    } else {
+        widget->SetAttribute("aria-description", description);
+    }
+}

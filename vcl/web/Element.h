@@ -1,0 +1,90 @@
+// A page element made by the backend, the web backend's NativeWindow: its DOM node, its place in
+// the backend's tree of forms and controls, and what it does with the page's events.
+#pragma once
+
+#include "text/Text.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <string>
+
+namespace webbackend {
+
+class FormWidget;
+
+/// What a DOM listener put on the queue (PageEvents.js), read back on the C++ side.
+struct PageEvent {
+    std::string type;  ///< the DOM event's: "click", "keydown", "wheel"...
+    std::string key;   ///< KeyboardEvent.key
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    double x = 0;  ///< the pointer, in the target control's own CSS pixels
+    double y = 0;
+    double deltaY = 0;  ///< a wheel's turn, in its deltaMode's units
+    int deltaMode = 0;
+    double time = 0;  ///< the event's time stamp, in milliseconds
+    int col = -1;     ///< the grid's cell under the event, if any
+    int row = -1;
+    int detail = 0;  ///< a press's count: 2 for a double-click's second press
+};
+
+/// What the forms' keys need to know of an element.
+enum class ElementKind { Other, PushButton, RadioButton, LineEdit, Grid };
+
+class Element {
+public:
+    /// Makes a `tag` element inside `parent`'s node (none: inside the page's desktop).
+    Element(const char* tag, Element* parent, const char* cssClass);
+    virtual ~Element();
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    /// The element whose data-vcl-id is `id`, while it exists.
+    static Element* Of(int id);
+    /// The element behind a DOM node, or the nearest one above it; none outside the forms.
+    static Element* Around(const emscripten::val& node);
+
+    int Id() const { return id; }
+    Element* Parent() const { return parent; }
+    /// The form the element stands on (the form itself for a form's element).
+    FormWidget* Form() const;
+
+    /// Places the element in its parent's CSS pixels.
+    void Place(int left, int top, int width, int height);
+    void SetText(const Text& text);
+    Text GetText() const;
+    void SetAttribute(const char* name, const Text& value);
+    void RemoveAttribute(const char* name);
+    void SetStyle(const char* property, const std::string& value);
+    void SetShown(bool shown);
+    bool Shown() const;
+    /// Shown, and every element above it up to its form shown too, whether the form shows or not.
+    bool ShownInForm() const;
+    /// Puts the keyboard focus on the element, or on what stands for it inside.
+    virtual void Focus();
+    bool HasFocus() const;
+
+    emscripten::val node;
+    /// What the element does with one of its own events; false hands it on to the element above.
+    std::function<bool(const PageEvent&)> OnEvent;
+    ElementKind kind = ElementKind::Other;
+    /// Whether Tab stops on it (a click may still focus it).
+    bool tabStop = false;
+    /// A push button's Default flag.
+    bool isDefault = false;
+
+protected:
+    /// For a form's element, which stands for its form.
+    FormWidget* ownForm = nullptr;
+
+private:
+    int id;
+    Element* parent;
+};
+
+/// The UTF-8 text of a JavaScript string.
+Text TextOf(const emscripten::val& string);
+
+}  // namespace webbackend

@@ -1,0 +1,24 @@
+// The one event loop of the page: DOM listeners queue small records, and the program's loop, each
+// modal loop and the tests' pumping take them from the queue and handle them on one C++ stack,
+// waiting (under Asyncify) while the queue is empty.
+#pragma once
+
+#include <functional>
+
+namespace webbackend {
+
+/// Handles events, waiting for each, until `done` says so or the program is asked to end.
+/// Returns whether the program's end was asked.
+bool RunEventsUntil(const std::function<bool()>& done);
+
+/// Handles the events already waiting, without waiting for more.
+void HandleWaitingEvents();
+
+/// Asks every loop to end, the program's own last.
+void RequestProgramEnd();
+bool ProgramEndRequested();
+
+/// Runs `task` from the loop after `milliseconds`, as an event of its own.
+void RunLater(int milliseconds, std::function<void()> task);
+
+}  // namespace webbackend

@@ -1,0 +1,355 @@
+// A window described by its form, in the page: an element at its stated size with a title bar
+// (caption, close box), centred in the viewport, shown or modal, its role told to assistive
+// technology through the page's own semantics.
+#include "vcl/Form.h"
+
+#include "vcl/ApplicationHooks.h"
+#include "vcl/Control.h"
+#include "vcl/FormRules.h"
+#include "vcl/web/EventQueue.h"
+#include "vcl/web/FormWidget.h"
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <string>
+
+using emscripten::val;
+
+namespace webbackend {
+
+namespace {
+
+/// The title bar and the frame around the client area, which together make the stated size.
+constexpr int Border = TForm::FrameWidth / 2;
+constexpr int TitleBarHeight = TForm::FrameHeight - TForm::FrameWidth;
+
+std::vector<FormWidget*> modalForms;
+
+/// Only the innermost modal form, if any, takes input; the rest of the page is inert.
+void UpdateInert() {
+    const val forms =
+        val::global("document").call<val>("querySelectorAll", std::string(".vcl-form"));
+    const FormWidget* innermost = modalForms.empty() ? nullptr : modalForms.back();
+    const int count = forms["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        val form = forms[i];
+        form.set("inert", innermost != nullptr && Element::Around(form) != innermost);
+    }
+}
+
+formrules::ButtonLook LookOf(Element* element) {
+    return {.pushButton = element->kind == ElementKind::PushButton,
+            .usable = element->ShownInForm(),
+            .isDefault = element->isDefault};
+}
+
+bool Usable(const Element* element) {
+    return element != nullptr && element->ShownInForm();
+}
+
+}  // namespace
+
+FormWidget::FormWidget(TForm& owner, int width, int height, const Text& caption)
+    : Element("section", nullptr, "vcl-form"),
+      form(owner),
+      statedWidth(width),
+      statedHeight(height),
+      titleBar("div", this, "vcl-titlebar"),
+      captionText("span", &titleBar, "vcl-caption"),
+      closeBox("button", &titleBar, "vcl-close"),
+      client("div", this, "vcl-client") {
+    ownForm = this;
+    const std::string captionId = "vcl-caption-" + std::to_string(Id());
+    captionText.SetAttribute("id", captionId);
+    SetAttribute("aria-labelledby", captionId);
+    SetAttribute("data-vcl-form", std::to_string(Id()));
+    // The close box is the mouse's, as on the desktop: the keyboard has the form's own keys.
+    closeBox.SetAttribute("tabindex", "-1");
+    closeBox.SetAttribute("aria-label", "Fermer");
+    closeBox.SetAttribute("type", "button");
+    closeBox.OnEvent = [this](const PageEvent& event) {
+        if (event.type != "click") {
+            return false;
+        }
+        form.Close();
+        return true;
+    };
+    OnEvent = [this](const PageEvent& event) { return event.type == "keydown" && TakeKey(event); };
+    SetCaption(caption);
+    SetStatedSize(width, height);
+    SetShown(false);
+}
+
+FormWidget::~FormWidget() {
+    modalForms.erase(std::remove(modalForms.begin(), modalForms.end(), this), modalForms.end());
+}
+
+FormWidget* FormWidget::Of(const Element* element) {
+    return element != nullptr ? element->Form() : nullptr;
+}
+
+void FormWidget::SetCaption(const Text& caption) {
+    captionText.SetText(caption);
+}
+
+Text FormWidget::Caption() const {
+    return captionText.GetText();
+}
+
+void FormWidget::SetStatedSize(int width, int height) {
+    statedWidth = width;
+    statedHeight = height;
+    SetStyle("width", std::to_string(width) + "px");
+    SetStyle("height", std::to_string(height) + "px");
+    SetStyle("--vcl-border", std::to_string(Border) + "px");
+    SetStyle("--vcl-title-height", std::to_string(TitleBarHeight) + "px");
+    client.SetStyle("width", std::to_string(width - TForm::FrameWidth) + "px");
+    client.SetStyle("height", std::to_string(height - TForm::FrameHeight) + "px");
+}
+
+bool FormWidget::IsTabStop(const Element* element) const {
+    return element != nullptr && element->tabStop && element->ShownInForm();
+}
+
+Element* FormWidget::FirstTabStop() const {
+    const auto& order = form.tabOrder;
+    const auto first =
+        formrules::FirstTabStop(order.size(), [&](std::size_t i) { return IsTabStop(order[i]); });
+    return first ? order[*first] : nullptr;
+}
+
+std::optional<std::size_t> FormWidget::TabIndex(const Element* inside) const {
+    const auto& order = form.tabOrder;
+    for (const Element* element = inside; element != nullptr; element = element->Parent()) {
+        const auto found = std::find(order.begin(), order.end(), element);
+        if (found != order.end()) {
+            return static_cast<std::size_t>(found - order.begin());
+        }
+    }
+    return std::nullopt;
+}
+
+void FormWidget::MoveFocus(const Element* from, bool forward) {
+    const auto& order = form.tabOrder;
+    const auto next = formrules::NextTabStop(order.size(), TabIndex(from), forward,
+                                             [&](std::size_t i) { return IsTabStop(order[i]); });
+    if (!next) {
+        return;
+    }
+    Element* target = order[*next];
+    target->Focus();
+    if (target->kind == ElementKind::LineEdit) {
+        target->node.call<void>("select");
+    }
+}
+
+Element* FormWidget::Focused() const {
+    Element* focused = Element::Around(val::global("document")["activeElement"]);
+    if (focused != nullptr && focused->Form() == this) {
+        return focused;
+    }
+    Element* last = Element::Around(node["vclLastFocus"]);
+    return last != nullptr && last->Form() == this ? last : nullptr;
+}
+
+bool FormWidget::MoveAmongRadioButtons(const Element* focus, bool forward) {
+    const auto& order = form.tabOrder;
+    const auto start = TabIndex(focus);
+    if (!start || order[*start]->kind != ElementKind::RadioButton) {
+        return false;
+    }
+    const auto next = formrules::NextTabStop(order.size(), start, forward, [&](std::size_t i) {
+        return start != i && order[i]->kind == ElementKind::RadioButton && Usable(order[i]);
+    });
+    if (next) {
+        order[*next]->Focus();
+        // What a click on it does: the focused element is its input.
+        Element::Around(val::global("document")["activeElement"])->node.set("checked", true);
+    }
+    return true;
+}
+
+bool FormWidget::TakeKey(const PageEvent& event) {
+    Element* focus = Focused();
+    if (event.key == "Tab") {
+        MoveFocus(focus, !event.shift);
+        return true;
+    }
+    if (event.key == "Enter") {
+        std::vector<Element*> buttons;
+        for (const auto& element : owned) {
+            buttons.push_back(element.get());
+        }
+        Element* const none = nullptr;
+        if (Element* button = formrules::EnterButton(
+                focus != nullptr && focus->kind == ElementKind::PushButton ? focus : none, buttons,
+                form.enterButton, LookOf)) {
+            Press(button);
+        }
+        return true;
+    }
+    if (event.key == "Escape") {
+        if (Usable(form.cancelButton)) {
+            Press(form.cancelButton);
+        }
+        return true;
+    }
+    if (event.key == "ArrowUp" || event.key == "ArrowLeft") {
+        return MoveAmongRadioButtons(focus, false);
+    }
+    if (event.key == "ArrowDown" || event.key == "ArrowRight") {
+        return MoveAmongRadioButtons(focus, true);
+    }
+    return false;
+}
+
+void FormWidget::Hide() {
+    SetShown(false);
+}
+
+void FormWidget::Raise() {
+    val::module_property("vclRaise")(node);
+}
+
+void Press(Element* button) {
+    if (button != nullptr && button->OnEvent) {
+        PageEvent click;
+        click.type = "click";
+        button->OnEvent(click);
+    }
+}
+
+const std::vector<FormWidget*>& ModalForms() {
+    return modalForms;
+}
+
+void EnterModal(FormWidget* form) {
+    modalForms.push_back(form);
+    form->SetAttribute("aria-modal", "true");
+    UpdateInert();
+}
+
+void LeaveModal(FormWidget* form) {
+    modalForms.erase(std::remove(modalForms.begin(), modalForms.end(), form), modalForms.end());
+    form->RemoveAttribute("aria-modal");
+    UpdateInert();
+}
+
+int AvailableWidth() {
+    return val::global("document")["documentElement"]["clientWidth"].as<int>();
+}
+
+int AvailableHeight() {
+    return val::global("document")["documentElement"]["clientHeight"].as<int>();
+}
+
+}  // namespace webbackend
+
+using webbackend::FormWidget;
+
+TForm::TForm(int width, int height, const Text& caption)
+    : widget(new FormWidget(*this, width, height, caption)) {}
+
+TForm::~TForm() {
+    delete widget;
+}
+
+Text TForm::Caption() const {
+    return widget->Caption();
+}
+void TForm::SetCaption(const Text& caption) {
+    widget->SetCaption(caption);
+}
+
+int TForm::Width() const {
+    return widget->statedWidth;
+}
+int TForm::Height() const {
+    return widget->statedHeight;
+}
+void TForm::SetWidth(int width) {
+    widget->SetStatedSize(width, widget->statedHeight);
+}
+
+void TForm::PlaceCentred() {
+    if (placed) {
+        return;
+    }
+    placed = true;
+    const formrules::ScreenPoint origin = formrules::CentredOrigin(
+        {0, 0, webbackend::AvailableWidth(), webbackend::AvailableHeight()}, widget->statedWidth,
+        widget->statedHeight);
+    widget->SetStyle("left", std::to_string(origin.x) + "px");
+    widget->SetStyle("top", std::to_string(origin.y) + "px");
+}
+
+void TForm::FocusFirstTabStop() {
+    webbackend::Element* first = widget->FirstTabStop();
+    if (first != nullptr) {
+        first->Focus();
+    } else {
+        widget->Focus();
+    }
+}
+
+void TForm::Show() {
+    const bool opening = !widget->Shown();
+    PlaceCentred();
+    widget->SetShown(true);
+    widget->Raise();
+    if (opening) {
+        FocusFirstTabStop();
+    } else if (webbackend::Element* focus = widget->Focused()) {
+        focus->Focus();
+    }
+}
+
+void TForm::ShowModal() {
+    if (inModalLoop) {
+        return;
+    }
+    inModalLoop = true;
+    webbackend::Element* previous =
+        webbackend::Element::Around(emscripten::val::global("document")["activeElement"]);
+    webbackend::EnterModal(widget);
+    Show();
+    webbackend::RunEventsUntil([this] { return !widget->Shown(); });
+    webbackend::LeaveModal(widget);
+    if (previous != nullptr && previous->Form() != widget && previous->Form()->Shown()) {
+        previous->Form()->Raise();
+        previous->Focus();
+    }
+    inModalLoop = false;
+}
+
+void TForm::Close() {
+    widget->Hide();
+    NotifyFormClosed(*this);
+}
+
+bool TForm::Visible() const {
+    return widget->Shown();
+}
+
+void TForm::SetDialogRole() {
+    widget->SetAttribute("role", "dialog");
+}
+
+void TForm::SetTabOrder(std::initializer_list<const TControl*> controls) {
+    tabOrder = formrules::FlattenTabOrder<NativeWindow>(controls);
+}
+
+void TForm::SetCancelButton(const TControl& button) {
+    cancelButton =
+        button.Widget()->kind == webbackend::ElementKind::PushButton ? button.Widget() : nullptr;
+}
+
+void TForm::SetEnterButton(const TControl& button) {
+    enterButton =
+        button.Widget()->kind == webbackend::ElementKind::PushButton ? button.Widget() : nullptr;
+}
+
+NativeWindow TForm::Widget() const {
+    return widget;
+}

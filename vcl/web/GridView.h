@@ -1,0 +1,93 @@
+// A string grid on the page: an ARIA grid of rows and cells, its title row kept in place above
+// the rows that scroll, a line edit in each editable cell; it lays its rows out, moves its current
+// cell and answers the keys, the wheel and the double-click by the shared grid rules.
+#pragma once
+
+#include "vcl/CellTable.h"
+#include "vcl/GridBackend.h"
+#include "vcl/GridRules.h"
+#include "vcl/web/Element.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TForm;
+
+namespace webbackend {
+
+class GridView : public Element, public GridBackend {
+public:
+    GridView(Element* parent, const TGridOptions& options);
+
+    static GridView* Of(NativeWindow element) { return static_cast<GridView*>(element); }
+
+    const CellTable& Cells() const { return cells; }
+
+    void SetCells(int row, int firstCol, std::span<const Text> texts) override;
+    void SetRowCount(int rowCount) override;
+    void AddEditors(int fromRow) override;
+    std::vector<NativeWindow> Editors() const override;
+    void SetColumnName(int col, const Text& name) override;
+    void SetRowDescription(int row, const Text& description) override;
+    void SetCellMarked(int col, int row, bool marked) override;
+    int ColWidth(int col) const override;
+    void SetColWidth(int col, int width) override;
+    int Row() const override;
+    int Col() const override;
+    void SetCurrentCell(int col, int row) override;
+    void FocusCurrentEditor() override;
+    int TopRow() const override;
+    void SetTopRow(int row) override;
+    int VisibleRowCount() const override;
+
+    /// A grid with editors takes the focus into its current cell's.
+    void Focus() override;
+    void SetHint(const Text& hint, bool showHint);
+
+    /// Where a cell stands in the grid's element, shown or scrolled out of view.
+    gridrules::CellBounds CellRect(int col, int row) const;
+    /// The editor of a cell, or none.
+    Element* Editor(int col, int row) const;
+
+    std::function<void(int delta)> OnWheel;
+    std::function<void()> OnDoubleClick;
+    /// Whether Enter is the grid's own (the program handles it), and what it does then.
+    std::function<bool()> TakesEnter;
+    std::function<void()> OnEnterKey;
+
+private:
+    bool Handle(const PageEvent& event);
+    bool KeyDown(const PageEvent& event);
+    void Press(const PageEvent& event);
+    void MoveTo(gridrules::CellPlace cell, bool extend);
+    void Search(char16_t typed, double time);
+    void ScrollTo(int top);
+    void ShowCurrent();
+    void ShowToolTip(int col, int row);
+    void LayOut();
+    void MakeRows(int fromRow);
+    void DescribeEditor(int col, int row);
+    emscripten::val CellNode(int col, int row) const;
+    int ClientHeight() const;
+
+    const TGridOptions options;
+    CellTable cells;
+    gridrules::GridLayout layout;
+    gridrules::GridCursor cursor;
+    gridrules::RowDoubleClick rowClicks;
+    gridrules::TypeAhead typeAhead;
+    /// The rows scrolled out above the first one shown.
+    int top = 0;
+    Element titleRows;
+    Element bodyRows;
+    /// Row by row, the nodes of the cells.
+    std::vector<std::vector<emscripten::val>> cellNodes;
+    std::vector<emscripten::val> rowNodes;
+    /// Row by row, an editor per column (none in the fixed ones).
+    std::vector<std::vector<Element*>> editors;
+    Text hint;
+    bool hintShown = false;
+};
+
+}  // namespace webbackend

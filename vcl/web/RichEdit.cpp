@@ -1,0 +1,173 @@
+// A rich-text box over a page element: one block per paragraph, its bold runs in <b>. Read-only,
+// it keeps a caret that the arrow keys move (the page refuses its typing), so that a screen
+// reader reads it line by line. Characters are counted in UTF-16 units, as the page counts them.
+#include "vcl/RichEdit.h"
+
+#include "vcl/Form.h"
+#include "vcl/web/FormWidget.h"
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+/// Each paragraph's text and each of its characters' bold, kept here and shown on the page.
+struct RichText {
+    std::vector<std::u16string> lines;
+    /// Per line, per character: -1 for no attribute of its own (the default), 0 or 1.
+    std::vector<std::vector<signed char>> bold;
+    bool defaultBold = false;
+};
+
+std::u16string Utf16(const Text& text) {
+    return val(text).as<std::u16string>();
+}
+
+Text Utf8(const std::u16string& units) {
+    return val(units).as<std::string>();
+}
+
+class RichElement : public webbackend::Element {
+public:
+    explicit RichElement(webbackend::Element* parent) : Element("div", parent, "vcl-richedit") {
+        SetAttribute("contenteditable", "true");
+        SetAttribute("role", "textbox");
+        SetAttribute("aria-multiline", "true");
+        SetAttribute("spellcheck", "false");
+        tabStop = true;
+    }
+
+    bool Bold(int line, int at) const {
+        const signed char own = text.bold[line][at];
+        return own < 0 ? text.defaultBold : own == 1;
+    }
+
+    /// Shows the paragraphs, each bold run in its own element.
+    void Render() {
+        node.set("textContent", std::string());
+        const val document = val::global("document");
+        for (std::size_t line = 0; line < text.lines.size(); ++line) {
+            val paragraph = document.call<val>("createElement", std::string("div"));
+            const std::u16string& units = text.lines[line];
+            if (units.empty()) {
+                paragraph.call<void>("appendChild",
+                                     document.call<val>("createElement", std::string("br")));
+            }
+            std::size_t start = 0;
+            while (start < units.size()) {
+                const bool bold = Bold(static_cast<int>(line), static_cast<int>(start));
+                std::size_t end = start + 1;
+                while (end < units.size() &&
+                       Bold(static_cast<int>(line), static_cast<int>(end)) == bold) {
+                    ++end;
+                }
+                val run = document.call<val>("createTextNode", units.substr(start, end - start));
+                if (bold) {
+                    val strong = document.call<val>("createElement", std::string("b"));
+                    strong.call<void>("appendChild", run);
+                    run = strong;
+                }
+                paragraph.call<void>("appendChild", run);
+                start = end;
+            }
+            node.call<void>("appendChild", paragraph);
+        }
+    }
+
+    RichText text;
+};
+
+RichElement* RichOf(NativeWindow element) {
+    return static_cast<RichElement*>(element);
+}
+
+}  // namespace
+
+TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
+    : TControl(owner.Widget()->Form()->Own<RichElement>(&owner.Widget()->Form()->client), left, top,
+               width, height) {}
+
+void TRichEdit::SetLines(const TStringList& lines) {
+    RichText& text = RichOf(Widget())->text;
+    text.lines.clear();
+    text.bold.clear();
+    for (const Text& line : lines.Lines()) {
+        text.lines.push_back(Utf16(line));
+        text.bold.emplace_back(text.lines.back().size(), static_cast<signed char>(-1));
+    }
+    RichOf(Widget())->Render();
+}
+
+int TRichEdit::LineCount() const {
+    return static_cast<int>(RichOf(Widget())->text.lines.size());
+}
+
+Text TRichEdit::Line(int index) const {
+    const RichText& text = RichOf(Widget())->text;
+    return index >= 0 && index < LineCount() ? Utf8(text.lines[index]) : Text();
+}
+
+int TRichEdit::LineLength(int index) const {
+    const RichText& text = RichOf(Widget())->text;
+    return index >= 0 && index < LineCount() ? static_cast<int>(text.lines[index].size()) : 0;
+}
+
+// Each paragraph ends with one character, its break.
+int TRichEdit::LineIndex(int index) const {
+    int start = 0;
+    for (int line = 0; line < std::min(index, LineCount()); ++line) {
+        start += LineLength(line) + 1;
+    }
+    return start;
+}
+
+void TRichEdit::SetSelStart(int start) {
+    selStart = std::max(start, 0);
+}
+
+void TRichEdit::SetSelLength(int length) {
+    selLength = std::max(length, 0);
+}
+
+void TRichEdit::SetSelectionBold(bool bold) {
+    RichText& text = RichOf(Widget())->text;
+    for (int line = 0; line < LineCount(); ++line) {
+        const int begin = std::max(selStart - LineIndex(line), 0);
+        const int end = std::min(selStart + selLength - LineIndex(line), LineLength(line));
+        for (int at = begin; at < end; ++at) {
+            text.bold[line][at] = bold ? 1 : 0;
+        }
+    }
+    RichOf(Widget())->Render();
+}
+
+void TRichEdit::SetDefaultBold(bool bold) {
+    RichOf(Widget())->text.defaultBold = bold;
+    RichOf(Widget())->Render();
+}
+
+bool TRichEdit::LineIsBold(int index) const {
+    if (LineLength(index) == 0) {
+        return false;
+    }
+    for (int at = 0; at < LineLength(index); ++at) {
+        if (!RichOf(Widget())->Bold(index, at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TRichEdit::SetReadOnly(bool readOnly) {
+    Widget()->SetAttribute("aria-readonly", readOnly ? "true" : "false");
+}
+
+bool TRichEdit::ReadOnly() const {
+    return webbackend::TextOf(
+               Widget()->node.call<val>("getAttribute", std::string("aria-readonly"))) == "true";
+}
