@@ -23,6 +23,9 @@ export const verbs = [...entries]
     return { meaning, forms: rest.slice(0, 5), level: rest[5] };
   });
 
+/// The notes, 401 to 609: note 400 + r goes with row r.
+export const notes = new Map([...entries].filter(([number]) => number > 400 && number < 610));
+
 export const columnTitles = entries.get(0).split(":");
 const [, ...formTitles] = columnTitles.slice(0, 6);
 
@@ -114,12 +117,18 @@ export const quiz = {
   focusAfterEnd: "QUIZZ",
 };
 
+/// What the page's status says once the program has ended.
+export const ended = /^Le programme est terminé\./;
+
 /// The font the page draws the forms in, shipped with it.
 export const font = { family: "Liberation Sans", size: "11px" };
 
 /// The dark page's colours: a background at most this light (0 black, 1 white), its texts at
 /// least this far from it.
 export const dark = { backgroundLuminance: 0.35, contrast: 4.5 };
+
+/// What the page gets of one notch of a mouse's wheel, in CSS pixels.
+export const wheelNotchPixels = 100;
 
 /// The scale of the zoomed walk: the page's device pixels per CSS pixel.
 export const zoom = 2;

@@ -261,7 +261,8 @@ async function walkProgram(walk) {
   if (before !== first.meaning) walk.fail(`the top row reads "${before}" before the wheel`);
   const gridMiddle = await walk.middleOf(grid);
   await page.mouse.move(gridMiddle.x, gridMiddle.y);
-  await page.mouse.wheel(0, 100);
+  // Chromium makes a wheel's notch 100 CSS pixels; the input takes the screen's pixels.
+  await page.mouse.wheel(0, expected.wheelNotchPixels * walk.variant.scale);
   const topAfterNotch = await walk.until("the wheel did not scroll one row", async () => {
     const shown = await walk.textAt(await topRowPoint());
     if (shown === before) return undefined;
@@ -280,6 +281,8 @@ async function walkProgram(walk) {
   let informationWindow = await walk.waitWindow(expected.titles.information);
   await expectInformation(walk, expected.courseTable.noteTitle(noteRow),
     expected.courseTable.noteLine[noteRow]);
+  // The window shown takes the focus, on the first of its tab order.
+  await walk.expectFocus("button", expected.information.fermer);
   await walk.shot("note", informationWindow);
 
   walk.step("Escape closes the note; the table keeps its top row");
@@ -389,11 +392,16 @@ async function walkProgram(walk) {
   if (!tree.text(endWindow).includes(endText)) {
     walk.fail(`the end message reads "${tree.text(endWindow)}"`);
   }
-  const alerts = tree.findAll("alert").filter((node) => tree.text(node).includes(endText));
-  const live = [...tree.nodes()].filter(
-    (node) => node.properties.live === "assertive" && tree.text(node).includes(endText),
+  // An alert dialog is said with its description as it takes the focus; a live region, as
+  // soon as it shows.
+  const alerts = [...tree.nodes()].filter(
+    (node) =>
+      (node.role === "alert" || node.properties.live === "assertive") &&
+      tree.text(node).includes(endText),
   );
-  if (!alerts.length && !live.length) walk.fail(`no alert says "${endText}"`);
+  if (!endWindow.description.includes(endText) && !alerts.length) {
+    walk.fail(`no alert says "${endText}": ${tree.outline(endWindow).join("\n")}`);
+  }
   await walk.expectFocus("button", expected.quiz.endOk);
   await walk.shot("end-message", endWindow);
 
@@ -407,6 +415,11 @@ async function walkProgram(walk) {
   tree = await walk.tree();
   await walk.click(tree.find("button", "QUITTER", walk.windowOf(tree, expected.titles.menu)));
   await walk.until("a window is still shown after QUITTER", (t) => walk.windows(t).length === 0);
+  tree = await walk.tree();
+  const said = tree.findAll("status").map((node) => tree.text(node));
+  if (!said.some((text) => expected.ended.test(text))) {
+    walk.fail(`after QUITTER, the page's status says ${JSON.stringify(said)}`);
+  }
 }
 
 /// Checks the grid's size as a screen reader gets it: its rows (counted, or, when only the rows
