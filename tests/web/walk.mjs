@@ -680,6 +680,11 @@ async function runVariant(browser, url, variant) {
       return !["data:", "blob:"].includes(protocol) && from !== origin && protocol !== "file:";
     });
     if (elsewhere.length) walk.fail(`the page asked ${elsewhere.join(", ")}`);
+    // A page opened from the disk is whole: it asks for no file beside itself.
+    const besideItself = requests
+      .all()
+      .filter((address) => address.startsWith("file:") && address !== url);
+    if (besideItself.length) walk.fail(`the page from the disk asked ${besideItself.join(", ")}`);
     if (walk.loadedMark !== undefined && requests.since(walk.loadedMark).length) {
       walk.fail(`after the load, the page asked ${requests.since(walk.loadedMark).join(", ")}`);
     }
