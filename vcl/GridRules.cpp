@@ -1,6 +1,8 @@
 // The rules of a string grid, alike on every backend and needing no display.
 #include "vcl/GridRules.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace gridrules {
@@ -10,6 +12,15 @@ int WheelNotches::Turn(int delta) {
     const int up = remainder / NotchDelta;
     remainder -= up * NotchDelta;
     return -up;
+}
+
+int WheelDeltaOfPage(double deltaY, int deltaMode) {
+    constexpr double PixelsPerNotch = 100;
+    constexpr double LinesPerNotch = 3;
+    const double notches = deltaMode == 1   ? deltaY / LinesPerNotch
+                           : deltaMode == 2 ? deltaY
+                                            : deltaY / PixelsPerNotch;
+    return -static_cast<int>(std::lround(notches * WheelNotches::NotchDelta));
 }
 
 void RowDoubleClick::Press(bool onARow, std::uint32_t time) {

@@ -34,6 +34,12 @@ private:
     int remainder = 0;
 };
 
+/// A page's wheel turn, `deltaY` in the unit that `deltaMode` names (0 pixels, 1 lines, 2 pages;
+/// positive towards the user), in the window systems' units, which WheelNotches counts: Chromium
+/// gives 100 pixels a notch, Firefox 3 lines, and a page is a notch. A touch pad's small pixel
+/// turns add up to notches there.
+int WheelDeltaOfPage(double deltaY, int deltaMode);
+
 /// A double-click is the grid's only when both its clicks land on a row: the window system makes
 /// the second press of a double-click the double-click itself, so the press before it is its
 /// first click, when it came in time. A double-click begun elsewhere (on COURS, whose first click

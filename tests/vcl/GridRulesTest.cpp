@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,6 +62,40 @@ INSTANTIATE_TEST_SUITE_P(
                     WheelCase{"AHalfTurnBackCancelsWhatWasLeft", {-180, 60, -60}, {1, 0, 0}},
                     WheelCase{"NoTurn", {0}, {0}}),
     testcases::CaseName);
+
+struct PageWheelCase {
+    std::string name;
+    double deltaY;
+    int deltaMode;
+    int windowDelta;  ///< positive away from the user, 120 a notch
+};
+
+class PageWheelTest : public testing::TestWithParam<PageWheelCase> {};
+
+TEST_P(PageWheelTest, GivesTheWindowSystemsUnits) {
+    const PageWheelCase& c = GetParam();
+    EXPECT_EQ(gridrules::WheelDeltaOfPage(c.deltaY, c.deltaMode), c.windowDelta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, PageWheelTest,
+    testing::Values(PageWheelCase{"ANotchOfPixelsTowardsTheUser", 100, 0, -120},
+                    PageWheelCase{"ANotchOfPixelsAway", -100, 0, 120},
+                    PageWheelCase{"ATouchPadsFewPixels", 25, 0, -30},
+                    PageWheelCase{"AThirdOfANotchRounded", 33.4, 0, -40},
+                    PageWheelCase{"ANotchOfLines", 3, 1, -120},
+                    PageWheelCase{"OneLineAway", -1, 1, 40},
+                    PageWheelCase{"APageIsANotch", 1, 2, -120}, PageWheelCase{"NoTurn", 0, 0, 0}),
+    testcases::CaseName);
+
+TEST(PageWheelNotchesTest, ANotchOfThePageIsOneRowDown) {
+    // What the grid counts: a notch of the page moves it one row, whatever the unit.
+    for (const auto& [deltaY, deltaMode] : {std::pair{100.0, 0}, {3.0, 1}, {1.0, 2}}) {
+        gridrules::WheelNotches wheel;
+        EXPECT_EQ(wheel.Turn(gridrules::WheelDeltaOfPage(deltaY, deltaMode)), 1)
+            << deltaY << " in mode " << deltaMode;
+    }
+}
 
 struct Click {
     bool onARow;

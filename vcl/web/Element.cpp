@@ -1,6 +1,7 @@
 // A page element made by the backend: its node, and the registry that finds it from an event.
 #include "vcl/web/Element.h"
 
+#include <cmath>
 #include <unordered_map>
 
 using emscripten::val;
@@ -116,6 +117,19 @@ void Element::Focus() {
 
 bool Element::HasFocus() const {
     return Document()["activeElement"] == node;
+}
+
+int TextWidth(const Element& element, const Text& text) {
+    static val context = [] {
+        val canvas = Document().call<val>("createElement", std::string("canvas"));
+        return canvas.call<val>("getContext", std::string("2d"));
+    }();
+    const val style = val::global("getComputedStyle")(element.node);
+    context.set("font", style["fontWeight"].as<std::string>() + " " +
+                            style["fontSize"].as<std::string>() + " " +
+                            style["fontFamily"].as<std::string>());
+    const double width = context.call<val>("measureText", text)["width"].as<double>();
+    return static_cast<int>(std::ceil(width));
 }
 
 Text TextOf(const val& string) {

@@ -64,6 +64,10 @@ public:
     bool ShownInForm() const;
     /// Puts the keyboard focus on the element, or on what stands for it inside.
     virtual void Focus();
+    /// Told as its form opens, before the focus is chosen: an element may leave what only a shown
+    /// window needs (a grid's cells) unmade until then, since a form hidden at start-up may never
+    /// show.
+    virtual void FormShowing() {}
     bool HasFocus() const;
 
     emscripten::val node;
@@ -83,6 +87,10 @@ private:
     int id;
     Element* parent;
 };
+
+/// How wide `text` is, in CSS pixels, on one line in `element`'s font; measured apart from the
+/// page's layout, so that an element of a form not shown yet is measured as it will show.
+int TextWidth(const Element& element, const Text& text);
 
 /// The UTF-8 text of a JavaScript string.
 Text TextOf(const emscripten::val& string);

@@ -66,7 +66,7 @@ FormWidget::FormWidget(TForm& owner, int width, int height, const Text& caption)
     SetAttribute("data-vcl-form", std::to_string(Id()));
     // The close box is the mouse's, as on the desktop: the keyboard has the form's own keys.
     closeBox.SetAttribute("tabindex", "-1");
-    closeBox.SetAttribute("aria-label", "Fermer");
+    closeBox.SetAttribute("aria-label", "Fermer la fenêtre");
     closeBox.SetAttribute("type", "button");
     closeBox.OnEvent = [this](const PageEvent& event) {
         if (event.type != "click") {
@@ -205,7 +205,50 @@ bool FormWidget::TakeKey(const PageEvent& event) {
 }
 
 void FormWidget::Hide() {
+    const bool hadFocus = node.call<bool>("contains", val::global("document")["activeElement"]);
     SetShown(false);
+    // As a window system does, the window in front of the others that stay takes the focus.
+    if (hadFocus) {
+        if (FormWidget* next = FrontForm()) {
+            next->Activate();
+        }
+    }
+}
+
+FormWidget* FormWidget::FrontForm() {
+    const val forms = val::global("document")
+                          .call<val>("querySelectorAll", std::string(".vcl-form:not([hidden])"));
+    FormWidget* front = nullptr;
+    int frontOrder = -1;
+    for (int i = 0; i < forms["length"].as<int>(); ++i) {
+        const val form = forms[i];
+        const Text zIndex = TextOf(form["style"]["zIndex"]);
+        const int order = zIndex.empty() ? 0 : std::stoi(zIndex);
+        if (!form["inert"].as<bool>() && order > frontOrder) {
+            front = Of(Element::Around(form));
+            frontOrder = order;
+        }
+    }
+    return front;
+}
+
+void FormWidget::Activate() {
+    Raise();
+    Element* focus = Focused();
+    if (focus == nullptr) {
+        focus = FirstTabStop();
+    }
+    if (focus != nullptr) {
+        focus->Focus();
+    } else {
+        Focus();
+    }
+}
+
+void FormWidget::TellShowing() {
+    for (const auto& element : owned) {
+        element->FormShowing();
+    }
 }
 
 void FormWidget::Raise() {
@@ -295,6 +338,9 @@ void TForm::FocusFirstTabStop() {
 
 void TForm::Show() {
     const bool opening = !widget->Shown();
+    if (opening) {
+        widget->TellShowing();
+    }
     PlaceCentred();
     widget->SetShown(true);
     widget->Raise();
@@ -310,15 +356,15 @@ void TForm::ShowModal() {
         return;
     }
     inModalLoop = true;
-    webbackend::Element* previous =
-        webbackend::Element::Around(emscripten::val::global("document")["activeElement"]);
+    FormWidget* previous = FormWidget::Of(
+        webbackend::Element::Around(emscripten::val::global("document")["activeElement"]));
     webbackend::EnterModal(widget);
     Show();
     webbackend::RunEventsUntil([this] { return !widget->Shown(); });
     webbackend::LeaveModal(widget);
-    if (previous != nullptr && previous->Form() != widget && previous->Form()->Shown()) {
-        previous->Form()->Raise();
-        previous->Focus();
+    // The window it came from is active again.
+    if (previous != nullptr && previous != widget && previous->Shown()) {
+        previous->Activate();
     }
     inModalLoop = false;
 }

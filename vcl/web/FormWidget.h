@@ -46,9 +46,16 @@ public:
     Element* FirstTabStop() const;
     /// The element that has the focus in the form, or the one it goes back to.
     Element* Focused() const;
+    /// Hides the form; when it had the focus, the form in front of the others takes it.
     void Hide();
     /// Puts the form in front of the others.
     void Raise();
+    /// Raises the form and gives the focus back to where it was in it, else to its first stop.
+    void Activate();
+    /// The shown form in front of the others that is not inert, if any.
+    static FormWidget* FrontForm();
+    /// Tells each of its elements that the form opens.
+    void TellShowing();
 
     TForm& form;
     int statedWidth;

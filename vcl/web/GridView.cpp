@@ -8,7 +8,6 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 using emscripten::val;
@@ -30,14 +29,6 @@ int Same(int pixels) {
 
 std::string Pixels(int value) {
     return std::to_string(value) + "px";
-}
-
-void PlaceNode(val& node, int left, int top, int width, int height) {
-    val style = node["style"];
-    style.set("left", Pixels(left));
-    style.set("top", Pixels(top));
-    style.set("width", Pixels(width));
-    style.set("height", Pixels(height));
 }
 
 val Document() {
@@ -69,7 +60,6 @@ GridView::GridView(Element* parent, const TGridOptions& gridOptions)
         SetAttribute("tabindex", "0");
     }
     OnEvent = [this](const PageEvent& event) { return Handle(event); };
-    MakeRows(0);
     LayOut();
 }
 
@@ -78,12 +68,16 @@ int GridView::ClientHeight() const {
     return (height.empty() ? 0 : std::stoi(height)) - 2 * FrameWidth;
 }
 
+std::string GridView::CellId(int col, int row) const {
+    return "vcl-cell-" + std::to_string(Id()) + "-" + std::to_string(col) + "-" +
+           std::to_string(row);
+}
+
 val GridView::CellNode(int col, int row) const {
-    if (row < 0 || row >= static_cast<int>(cellNodes.size()) || col < 0 ||
-        col >= options.ColCount) {
+    if (!made || row < 0 || row >= cells.RowCount() || col < 0 || col >= options.ColCount) {
         return val::null();
     }
-    return cellNodes[row][col];
+    return Document().call<val>("getElementById", CellId(col, row));
 }
 
 Element* GridView::Editor(int col, int row) const {
@@ -93,73 +87,116 @@ Element* GridView::Editor(int col, int row) const {
     return editors[row][col];
 }
 
-void GridView::MakeRows(int fromRow) {
-    const int rowCount = cells.RowCount();
-    for (int row = fromRow; row < rowCount; ++row) {
-        const bool title = row < options.FixedRows;
-        val rowNode = Document().call<val>("createElement", std::string("div"));
-        rowNode.set("className", std::string("vcl-grid-row"));
-        rowNode.call<void>("setAttribute", std::string("role"), std::string("row"));
-        rowNode.call<void>("setAttribute", std::string("aria-rowindex"), std::to_string(row + 1));
-        std::vector<val> rowCells;
-        for (int col = 0; col < options.ColCount; ++col) {
-            val cell = Document().call<val>("createElement", std::string("div"));
-            const bool fixed = title || col < options.FixedCols;
-            cell.set("className", std::string(fixed ? "vcl-cell vcl-fixed" : "vcl-cell"));
-            cell.call<void>("setAttribute", std::string("role"),
-                            std::string(title                     ? "columnheader"
-                                        : col < options.FixedCols ? "rowheader"
-                                                                  : "gridcell"));
-            cell.call<void>("setAttribute", std::string("data-col"), std::to_string(col));
-            cell.call<void>("setAttribute", std::string("data-row"), std::to_string(row));
-            cell.call<void>("setAttribute", std::string("id"),
-                            "vcl-cell-" + std::to_string(Id()) + "-" + std::to_string(col) + "-" +
-                                std::to_string(row));
-            cell.set("textContent", cells.Cell(col, row));
-            rowNode.call<void>("appendChild", cell);
-            rowCells.push_back(cell);
+namespace {
+
+/// `text` as the content or an attribute's value of an element written as HTML.
+void AppendEscaped(std::string& html, const Text& text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                html += "&amp;";
+                break;
+            case '<':
+                html += "&lt;";
+                break;
+            case '>':
+                html += "&gt;";
+                break;
+            case '"':
+                html += "&quot;";
+                break;
+            default:
+                html += c;
         }
-        (title ? titleRows : bodyRows).node.call<void>("appendChild", rowNode);
-        rowNodes.push_back(rowNode);
-        cellNodes.push_back(std::move(rowCells));
-        editors.emplace_back(options.ColCount, nullptr);
     }
-    SetAttribute("aria-rowcount", std::to_string(rowCount));
+}
+
+}  // namespace
+
+void GridView::FormShowing() {
+    if (made) {
+        return;
+    }
+    made = true;
+    MakeRows(0);
+    PlaceEditors(0);
+    ScrollTo(top);
+    ShowCurrent();
+}
+
+void GridView::MakeRows(int fromRow) {
+    SetAttribute("aria-rowcount", std::to_string(cells.RowCount()));
+    if (!made) {
+        return;
+    }
+    // Written as one text, which the page parses at once: a course table has a thousand cells.
+    std::string title;
+    std::string body;
+    for (int row = fromRow; row < cells.RowCount(); ++row) {
+        const bool isTitle = row < options.FixedRows;
+        std::string& html = isTitle ? title : body;
+        html += "<div class=\"vcl-grid-row\" role=\"row\" aria-rowindex=\"" +
+                std::to_string(row + 1) + "\">";
+        for (int col = 0; col < options.ColCount; ++col) {
+            const bool fixed = isTitle || col < options.FixedCols;
+            html += "<div class=\"vcl-cell";
+            html += fixed ? " vcl-fixed" : "";
+            html += cells.Marked(col, row) ? " vcl-marked" : "";
+            html += "\" role=\"";
+            html += isTitle ? "columnheader" : col < options.FixedCols ? "rowheader" : "gridcell";
+            html += "\" id=\"" + CellId(col, row) + "\" data-col=\"" + std::to_string(col) +
+                    "\" data-row=\"" + std::to_string(row) + "\" style=\"width:var(--vcl-col-" +
+                    std::to_string(col) + ")\">";
+            if (Editor(col, row) == nullptr) {
+                AppendEscaped(html, cells.Cell(col, row));
+            }
+            html += "</div>";
+        }
+        html += "</div>";
+    }
+    titleRows.node.call<void>("insertAdjacentHTML", std::string("beforeend"), title);
+    bodyRows.node.call<void>("insertAdjacentHTML", std::string("beforeend"), body);
+}
+
+void GridView::PlaceEditors(int fromRow) {
+    if (!made) {
+        return;
+    }
+    for (int row = fromRow; row < static_cast<int>(editors.size()); ++row) {
+        for (int col = 0; col < options.ColCount; ++col) {
+            if (Element* editor = editors[row][col]) {
+                CellNode(col, row).call<void>("appendChild", editor->node);
+            }
+        }
+    }
 }
 
 void GridView::LayOut() {
     int width = 0;
     for (int col = 0; col < options.ColCount; ++col) {
+        SetStyle(("--vcl-col-" + std::to_string(col)).c_str(), Pixels(layout.ColWidth(col)));
         width += layout.ColWidth(col) + GridLine;
     }
+    SetStyle("--vcl-row-height", Pixels(layout.RowPitch() - GridLine));
     titleRows.Place(0, 0, width, layout.TitleHeight());
     const int bodyHeight = std::max(0, ClientHeight() - layout.TitleHeight());
     bodyRows.SetStyle("top", Pixels(layout.TitleHeight()));
     bodyRows.SetStyle("height", Pixels(bodyHeight));
-    const int pitch = layout.RowPitch();
-    for (int row = 0; row < static_cast<int>(rowNodes.size()); ++row) {
-        const bool title = row < options.FixedRows;
-        const int rowTop = title ? 0 : (row - options.FixedRows) * pitch;
-        PlaceNode(rowNodes[row], 0, rowTop, width, (title ? layout.TitleHeight() : pitch));
-        for (int col = 0; col < options.ColCount; ++col) {
-            val cell = cellNodes[row][col];
-            PlaceNode(cell, layout.ColumnLeft(col), 0, layout.ColWidth(col),
-                      (title ? layout.TitleHeight() : pitch) - GridLine);
-        }
-    }
-    bodyRows.SetStyle("--vcl-rows-height", Pixels((cells.RowCount() - options.FixedRows) * pitch));
-    ScrollTo(top);
+    bodyRows.SetStyle("--vcl-rows-width", Pixels(width));
 }
 
 void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
     const CellTable::Written written = cells.SetCells(row, firstCol, texts);
+    if (!written.changed) {
+        return;
+    }
     for (int i = 0; i < written.count; ++i) {
         const int col = firstCol + i;
         if (Element* editor = Editor(col, row)) {
             if (TextOf(editor->node["value"]) != cells.Cell(col, row)) {
                 editor->node.set("value", cells.Cell(col, row));
             }
-        } else {
+        } else if (made) {
             CellNode(col, row).set("textContent", cells.Cell(col, row));
         }
     }
@@ -167,22 +204,23 @@ void GridView::SetCells(int row, int firstCol, std::span<const Text> texts) {
 
 void GridView::SetRowCount(int rowCount) {
     const int oldCount = cells.RowCount();
+    for (int row = oldCount - 1; made && row >= rowCount; --row) {
+        CellNode(0, row)["parentNode"].call<void>("remove");
+    }
     cells.SetRowCount(rowCount);
-    for (int row = oldCount - 1; row >= rowCount; --row) {
+    for (int row = static_cast<int>(editors.size()) - 1; row >= rowCount; --row) {
         for (Element* editor : editors[row]) {
             if (editor != nullptr) {
                 editor->SetShown(false);
                 editor->tabStop = false;
             }
         }
-        rowNodes[row].call<void>("remove");
-        rowNodes.pop_back();
-        cellNodes.pop_back();
         editors.pop_back();
     }
-    MakeRows(oldCount);
+    editors.resize(static_cast<std::size_t>(rowCount), std::vector<Element*>(options.ColCount));
+    MakeRows(std::min(oldCount, rowCount));
     cursor.KeepWithin(rowCount);
-    LayOut();
+    ScrollTo(top);
     ShowCurrent();
 }
 
@@ -194,8 +232,6 @@ void GridView::AddEditors(int fromRow) {
                 continue;
             }
             Element* editor = form->Own<Element>("input", this, "vcl-cell-editor");
-            CellNode(col, row).set("textContent", std::string());
-            CellNode(col, row).call<void>("appendChild", editor->node);
             editor->SetAttribute("type", "text");
             editor->SetAttribute("maxlength", "32767");
             editor->SetAttribute("autocomplete", "off");
@@ -219,6 +255,11 @@ void GridView::AddEditors(int fromRow) {
                 return false;
             };
             editors[row][col] = editor;
+            if (made) {
+                val cell = CellNode(col, row);
+                cell.set("textContent", std::string());
+                cell.call<void>("appendChild", editor->node);
+            }
             DescribeEditor(col, row);
         }
     }
@@ -286,7 +327,7 @@ void GridView::SetHint(const Text& newHint, bool showHint) {
 }
 
 void GridView::SetCellMarked(int col, int row, bool marked) {
-    if (cells.SetMarked(col, row, marked)) {
+    if (cells.SetMarked(col, row, marked) && made) {
         CellNode(col, row)["classList"].call<void>("toggle", std::string("vcl-marked"), marked);
     }
 }
@@ -323,25 +364,45 @@ void GridView::SetCurrentCell(int col, int row) {
 }
 
 void GridView::ShowCurrent() {
-    for (int row = 0; row < static_cast<int>(cellNodes.size()); ++row) {
-        for (int col = 0; col < options.ColCount; ++col) {
-            const bool selected = !options.Editing && cursor.Selected(col, row);
-            val classes = cellNodes[row][col]["classList"];
-            if (classes.call<bool>("contains", std::string("vcl-selected")) != selected) {
-                classes.call<void>("toggle", std::string("vcl-selected"), selected);
-                if (selected) {
-                    cellNodes[row][col].call<void>("setAttribute", std::string("aria-selected"),
-                                                   std::string("true"));
-                } else {
-                    cellNodes[row][col].call<void>("removeAttribute", std::string("aria-selected"));
-                }
+    if (!made || options.Editing) {
+        return;
+    }
+    // The selection runs from the anchor to the current cell: only the cells between them, and
+    // those shown selected until now, may change.
+    const gridrules::CellPlace current = cursor.Current();
+    const gridrules::CellPlace anchor = cursor.Anchor();
+    std::vector<gridrules::CellPlace> selection;
+    for (int row = std::min(current.row, anchor.row); row <= std::max(current.row, anchor.row);
+         ++row) {
+        for (int col = std::min(current.col, anchor.col); col <= std::max(current.col, anchor.col);
+             ++col) {
+            if (cursor.Selected(col, row)) {
+                selection.push_back({col, row});
             }
         }
     }
-    const val current = CellNode(Col(), Row());
-    if (!options.Editing && !current.isNull()) {
-        SetAttribute("aria-activedescendant", TextOf(current["id"]));
+    const auto contains = [](const std::vector<gridrules::CellPlace>& cellsIn,
+                             gridrules::CellPlace cell) {
+        return std::find(cellsIn.begin(), cellsIn.end(), cell) != cellsIn.end();
+    };
+    for (const gridrules::CellPlace cell : shownSelection) {
+        if (!contains(selection, cell)) {
+            val node = CellNode(cell.col, cell.row);
+            if (!node.isNull()) {
+                node["classList"].call<void>("remove", std::string("vcl-selected"));
+                node.call<void>("removeAttribute", std::string("aria-selected"));
+            }
+        }
     }
+    for (const gridrules::CellPlace cell : selection) {
+        if (!contains(shownSelection, cell)) {
+            val node = CellNode(cell.col, cell.row);
+            node["classList"].call<void>("add", std::string("vcl-selected"));
+            node.call<void>("setAttribute", std::string("aria-selected"), std::string("true"));
+        }
+    }
+    shownSelection = std::move(selection);
+    SetAttribute("aria-activedescendant", CellId(current.col, current.row));
 }
 
 void GridView::FocusCurrentEditor() {
@@ -493,11 +554,8 @@ bool GridView::Handle(const PageEvent& event) {
         return true;
     }
     if (event.type == "wheel") {
-        // A notch is 120 as the window systems count it; the page gives pixels (100 a notch in
-        // Chromium), lines (3 a notch) or pages.
-        const double perUnit = event.deltaMode == 1 ? 40.0 : event.deltaMode == 2 ? 120.0 : 1.2;
         if (OnWheel) {
-            OnWheel(-static_cast<int>(std::lround(event.deltaY * perUnit)));
+            OnWheel(gridrules::WheelDeltaOfPage(event.deltaY, event.deltaMode));
         }
         return true;
     }

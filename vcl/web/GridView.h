@@ -43,6 +43,8 @@ public:
 
     /// A grid with editors takes the focus into its current cell's.
     void Focus() override;
+    /// Makes the cells' elements, which a grid of a form never shown does without.
+    void FormShowing() override;
     void SetHint(const Text& hint, bool showHint);
 
     /// Where a cell stands in the grid's element, shown or scrolled out of view.
@@ -63,11 +65,18 @@ private:
     void MoveTo(gridrules::CellPlace cell, bool extend);
     void Search(char16_t typed, double time);
     void ScrollTo(int top);
+    /// Shows the current cell and the selection, changing only the cells whose look changes.
     void ShowCurrent();
     void ShowToolTip(int col, int row);
+    /// The rows' height and the columns' widths, which every cell takes from the grid's style.
     void LayOut();
+    /// Makes the elements of rows `fromRow` on, in one go, once the grid is made.
     void MakeRows(int fromRow);
     void DescribeEditor(int col, int row);
+    /// Puts the editors of rows `fromRow` on in their cells, once the grid is made.
+    void PlaceEditors(int fromRow);
+    std::string CellId(int col, int row) const;
+    /// A cell's element, or null before the grid's cells are made.
     emscripten::val CellNode(int col, int row) const;
     int ClientHeight() const;
 
@@ -81,9 +90,10 @@ private:
     int top = 0;
     Element titleRows;
     Element bodyRows;
-    /// Row by row, the nodes of the cells.
-    std::vector<std::vector<emscripten::val>> cellNodes;
-    std::vector<emscripten::val> rowNodes;
+    /// Whether the cells' elements are made (as the grid's form first shows).
+    bool made = false;
+    /// The cells shown selected.
+    std::vector<gridrules::CellPlace> shownSelection;
     /// Row by row, an editor per column (none in the fixed ones).
     std::vector<std::vector<Element*>> editors;
     Text hint;

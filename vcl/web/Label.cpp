@@ -30,7 +30,7 @@ void TLabel::SetFocusControl(TControl& control) {
 // Labels grow to their caption, as they did on the original platform, so that a font wider than
 // the one the form was drawn with never clips a word.
 void TLabel::FitCaption() {
-    const int needed = Widget()->node["scrollWidth"].as<int>();
+    const int needed = webbackend::TextWidth(*Widget(), Caption());
     if (needed > Width()) {
         SetWidth(needed);
     }
