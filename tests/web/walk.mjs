@@ -356,7 +356,6 @@ async function walkProgram(walk) {
   tree = await walk.tree();
   await walk.click(tree.find("button", expected.quiz.start, quizWindow));
   let asked = await expectQuestion(walk);
-  await walk.shot("quiz-start", quizWindow);
 
   walk.step("the right forms, typed and validated with VALIDER, are judged CORRECT");
   await typeForms(walk, asked.forms);
