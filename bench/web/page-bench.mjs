@@ -7,7 +7,7 @@
 import { readFile, readdir } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
-import { serveFolder, launchChromium, accessibilityTree } from "../../tests/web/walk-page.mjs";
+import { serveFolder, launchChromium } from "../../tests/web/walk-page.mjs";
 import { verbs, notes } from "../../tests/web/walk-expected.mjs";
 
 const [programFolder, bareFolder, runsText] = process.argv.slice(2);
@@ -113,16 +113,16 @@ class Input {
     this.cdp = cdp;
   }
 
-  /// Where the accessibility tree says the `role` named `name` stands (in the window titled
-  /// `window`, when given): its middle.
+  /// Where the `role` named `name` stands (in the window titled `window`, when given): its middle.
+  /// Found by playwright's reading of the page's roles, so that Chromium's accessibility stays
+  /// off, as for a learner without a screen reader.
   async middle(role, name, window) {
-    const tree = await accessibilityTree(this.cdp);
-    const within = window ? tree.findAll("region", window)[0] ?? tree.root : tree.root;
-    const node = tree.findAll(role, name, within).find((n) => n.backendId);
-    if (!node) throw new Error(`no ${role} "${name}" on the page`);
-    const { quads } = await this.cdp.send("DOM.getContentQuads", { backendNodeId: node.backendId });
-    const [x1, y1, , , x3, y3] = quads[0];
-    return { x: (x1 + x3) / 2, y: (y1 + y3) / 2 };
+    const within = window
+      ? this.page.getByRole("region", { name: window, exact: true })
+      : this.page;
+    const box = await within.getByRole(role, { name, exact: true }).first().boundingBox();
+    if (!box) throw new Error(`no ${role} "${name}" shown on the page`);
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   }
 
   async clickAt({ x, y }, clickCount = 1) {
@@ -165,8 +165,6 @@ async function programPage(browser, url) {
   await page.goto(url);
   await page.evaluate(() => globalThis.__menuDrawn);
   const cdp = await context.newCDPSession(page);
-  await cdp.send("Accessibility.enable");
-  await cdp.send("DOM.enable");
   return { context, page, input: new Input(page, cdp), cdp };
 }
 
@@ -188,18 +186,11 @@ async function timed(page, repetitions, prepare, act) {
   return times;
 }
 
-/// The meaning the quiz asks, as its first typing cell describes it to a screen reader.
-async function askedMeaning(cdp) {
-  const deadline = Date.now() + 5000;
-  for (;;) {
-    const focused = (await accessibilityTree(cdp)).focused();
-    const found = /^Verbe à traduire : (.*)\. Entrer le verbe$/.exec(focused?.description ?? "");
-    if (found) return found[1];
-    if (Date.now() > deadline) {
-      throw new Error(`no question has the focus (${focused?.role} "${focused?.name}")`);
-    }
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
+/// The meaning the quiz asks, as its question row's header shows it once the question is up.
+async function askedMeaning(page) {
+  await page.getByRole("button", { name: "VALIDER", exact: true }).waitFor();
+  const grid = page.getByRole("grid", { name: "Quizz : question", exact: true });
+  return (await grid.getByRole("rowheader").first().textContent()).trim();
 }
 
 /// A quiz of every verb at level 3, its first question waiting for the answer.
@@ -217,8 +208,8 @@ async function startWholeQuiz({ page, input }) {
 
 /// Types the asked verb's forms, or a wrong infinitive, Tab between the cells.
 async function typeAnswer(session, right) {
-  const { page, cdp } = session;
-  const meaning = await askedMeaning(cdp);
+  const { page } = session;
+  const meaning = await askedMeaning(page);
   const forms = verbs.find((verb) => verb.meaning === meaning).forms;
   for (const [column, form] of forms.entries()) {
     const typed = right || column > 0 ? form : "x";
