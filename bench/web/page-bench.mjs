@@ -40,7 +40,9 @@ const drawnProbe = () => {
     };
     const observer = new MutationObserver(check);
     document.addEventListener("DOMContentLoaded", () => {
-      if (!check()) observer.observe(document, { childList: true, subtree: true, attributes: true });
+      if (!check()) {
+        observer.observe(document, { childList: true, subtree: true, attributes: true });
+      }
     });
   });
 };
@@ -127,7 +129,14 @@ class Input {
 
   async clickAt({ x, y }, clickCount = 1) {
     const mouse = (type, buttons) =>
-      this.cdp.send("Input.dispatchMouseEvent", { type, x, y, button: "left", buttons, clickCount });
+      this.cdp.send("Input.dispatchMouseEvent", {
+        type,
+        x,
+        y,
+        button: "left",
+        buttons,
+        clickCount,
+      });
     await this.cdp.send("Input.dispatchMouseEvent", { type: "mouseMoved", x, y });
     await Promise.all([mouse("mousePressed", 1), mouse("mouseReleased", 0)]);
   }
@@ -139,7 +148,9 @@ class Input {
   /// Closes the information window with its FERMER.
   async closeInformation() {
     await this.clickAt(await this.middle("button", "FERMER", "Information"));
-    await this.page.getByRole("region", { name: "Information", exact: true }).waitFor({ state: "detached" });
+    await this.page
+      .getByRole("region", { name: "Information", exact: true })
+      .waitFor({ state: "detached" });
   }
 
   async key(key) {
@@ -149,8 +160,9 @@ class Input {
       ArrowDown: { code: "ArrowDown", windowsVirtualKeyCode: 40 },
     };
     const { text, ...rest } = keys[key];
+    const down = { type: text ? "keyDown" : "rawKeyDown", key, text, ...rest };
     await Promise.all([
-      this.cdp.send("Input.dispatchKeyEvent", { type: text ? "keyDown" : "rawKeyDown", key, text, ...rest }),
+      this.cdp.send("Input.dispatchKeyEvent", down),
       this.cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key, ...rest }),
     ]);
   }
@@ -322,9 +334,10 @@ async function actionTimes(browser, url) {
 
 /// The row of the course table whose note is the longest.
 function rowWithTheLongestNote() {
+  const noteLength = (row) => (notes.get(400 + row) ?? "").length;
   let longest = 1;
   for (let row = 1; row <= verbs.length; ++row) {
-    if ((notes.get(400 + row) ?? "").length > (notes.get(400 + longest) ?? "").length) longest = row;
+    if (noteLength(row) > noteLength(longest)) longest = row;
   }
   return longest;
 }

@@ -142,6 +142,18 @@ class Walk {
     return { x: x1, y: y1, width: x3 - x1, height: y3 - y1 };
   }
 
+  /// What `read` gives, called in the page on the element behind `node` with `argument`.
+  async readElement(node, read, argument) {
+    const { object } = await this.cdp.send("DOM.resolveNode", { backendNodeId: node.backendId });
+    const { result } = await this.cdp.send("Runtime.callFunctionOn", {
+      objectId: object.objectId,
+      functionDeclaration: read.toString(),
+      arguments: [{ value: argument }],
+      returnByValue: true,
+    });
+    return result.value;
+  }
+
   async middleOf(node) {
     const box = await this.boxOf(node);
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
@@ -366,7 +378,7 @@ async function walkProgram(walk) {
   await expectVerdict(walk, expected.quiz.right, expected.quiz.rightSentence(1, 1), 1, 1);
   await walk.shot("right-answer", quizWindow);
 
-  walk.step("SUIVANT, with Enter, asks another verb; a wrong answer, with Enter, shows the right forms");
+  walk.step("SUIVANT, by Enter, asks another verb; a wrong answer, by Enter, shows the right forms");
   await walk.press("Enter");
   asked = await expectQuestion(walk);
   await page.keyboard.type(expected.quiz.wrongInfinitive);
@@ -425,21 +437,18 @@ async function walkProgram(walk) {
 /// in view are in the tree, as the grid tells them) and the cells of its rows.
 async function checkGridSize(walk, tree, grid, rows, columns) {
   const shownRows = tree.rows(grid);
-  const { object } = await walk.cdp.send("DOM.resolveNode", { backendNodeId: grid.backendId });
-  const { result } = await walk.cdp.send("Runtime.callFunctionOn", {
-    objectId: object.objectId,
-    functionDeclaration:
-      "function () { return [this.getAttribute('aria-rowcount'), this.getAttribute('aria-colcount')]; }",
-    returnByValue: true,
+  const [rowCount, colCount] = await walk.readElement(grid, function () {
+    return [this.getAttribute("aria-rowcount"), this.getAttribute("aria-colcount")];
   });
-  const [rowCount, colCount] = result.value;
   const rowsTold = rowCount ? Number(rowCount) : shownRows.length;
   const columnsTold = colCount ? Number(colCount) : Math.max(...shownRows.map((r) => r.length));
   if (rowsTold !== rows || columnsTold !== columns) {
     walk.fail(`"${grid.name}" is ${rowsTold} rows of ${columnsTold}, not ${rows} of ${columns}`);
   }
   const uneven = shownRows.findIndex((cells) => cells.length !== columns);
-  if (uneven >= 0) walk.fail(`row ${uneven} of "${grid.name}" has ${shownRows[uneven].length} cells`);
+  if (uneven >= 0) {
+    walk.fail(`row ${uneven} of "${grid.name}" has ${shownRows[uneven].length} cells`);
+  }
 }
 
 /// Checks the information window's text as a screen reader reads it: it begins with `first`
@@ -488,7 +497,8 @@ async function expectQuestion(walk) {
   const window = walk.windowOf(tree, expected.titles.quiz);
   const grid = tree.find("grid", expected.quiz.question, window);
   const infinitive = tree.cell(grid, 1, 1);
-  if (infinitive.rowHeader !== meaning || infinitive.columnHeader !== expected.quiz.columnTitles[1]) {
+  const infinitiveTitle = expected.quiz.columnTitles[1];
+  if (infinitive.rowHeader !== meaning || infinitive.columnHeader !== infinitiveTitle) {
     walk.fail(
       `the infinitive's cell is read in row "${infinitive.rowHeader}", ` +
         `column "${infinitive.columnHeader}"`,
@@ -575,18 +585,15 @@ async function checkSizes(walk, window, quitter) {
 
 /// The control's text in the shipped face, loaded from the page's own files.
 async function checkFont(walk, control) {
-  const { object } = await walk.cdp.send("DOM.resolveNode", { backendNodeId: control.backendId });
-  const { result } = await walk.cdp.send("Runtime.callFunctionOn", {
-    objectId: object.objectId,
-    functionDeclaration: `function () {
+  const font = await walk.readElement(
+    control,
+    function (family) {
       const style = getComputedStyle(this);
-      const face = [...document.fonts].find((f) => f.family.replace(/"/g, "") === ${JSON.stringify(expected.font.family)});
-      return { family: style.fontFamily, size: style.fontSize, loaded: face ? face.status : "none",
-        drawn: document.fonts.check(style.fontSize + ' "' + ${JSON.stringify(expected.font.family)} + '"', this.textContent) };
-    }`,
-    returnByValue: true,
-  });
-  const font = result.value;
+      const face = [...document.fonts].find((f) => f.family.replace(/"/g, "") === family);
+      return { family: style.fontFamily, size: style.fontSize, loaded: face?.status ?? "none" };
+    },
+    expected.font.family,
+  );
   if (!font.family.includes(expected.font.family) || font.size !== expected.font.size) {
     walk.fail(`QUITTER is drawn in ${font.family} ${font.size}`);
   }
@@ -596,23 +603,17 @@ async function checkFont(walk, control) {
 /// Under a dark colour scheme, the main menu's background is dark and its buttons' texts stand
 /// out from their faces.
 async function checkDarkColours(walk, button) {
-  const { object } = await walk.cdp.send("DOM.resolveNode", { backendNodeId: button.backendId });
-  const { result } = await walk.cdp.send("Runtime.callFunctionOn", {
-    objectId: object.objectId,
-    functionDeclaration: `function () {
-      const background = (element) => {
-        for (let e = element; e; e = e.parentElement) {
-          const colour = getComputedStyle(e).backgroundColor;
-          if (!/rgba\\(.*, 0\\)$/.test(colour) && colour !== "transparent") return colour;
-        }
-        return getComputedStyle(document.documentElement).backgroundColor;
-      };
-      return { text: getComputedStyle(this).color, face: background(this),
-        page: background(this.parentElement) };
-    }`,
-    returnByValue: true,
+  // A colour is the first one not transparent from the element up.
+  const colours = await walk.readElement(button, function () {
+    const background = (element) => {
+      for (let e = element; e; e = e.parentElement) {
+        const colour = getComputedStyle(e).backgroundColor;
+        if (!/rgba\(.*, 0\)$/.test(colour) && colour !== "transparent") return colour;
+      }
+      return getComputedStyle(document.documentElement).backgroundColor;
+    };
+    return { text: getComputedStyle(this).color, face: background(this) };
   });
-  const colours = result.value;
   const luminance = (css) => {
     const [r, g, b] = css.match(/[\d.]+/g).slice(0, 3).map((v) => {
       const c = Number(v) / 255;
