@@ -372,7 +372,7 @@ try {
     `${median(programTimes).toFixed(1)} ms`,
     `${median(bareTimes).toFixed(1)} ms`,
     ratio.toFixed(2),
-    `at most ${startUpRatioLimit}: ${ratio <= startUpRatioLimit ? "ok" : "FAILED"}`,
+    `at most ${startUpRatioLimit}: ${ratio <= startUpRatioLimit ? "ok" : "OVER"}`,
   );
   const size = await compressedSize(programFolder);
   row(
@@ -380,7 +380,7 @@ try {
     `${(size / 1024).toFixed(0)} KiB`,
     `${((await compressedSize(bareFolder)) / 1024).toFixed(0)} KiB`,
     "",
-    `under ${sizeLimitBytes / 1e6} MB: ${size < sizeLimitBytes ? "ok" : "FAILED"}`,
+    `under ${sizeLimitBytes / 1e6} MB: ${size < sizeLimitBytes ? "ok" : "OVER"}`,
   );
   for (const [figure, times, limit] of await actionTimes(browser, program.url)) {
     const time = median(times);
@@ -389,7 +389,7 @@ try {
       time < 1 ? `${(time * 1000).toFixed(0)} us` : `${time.toFixed(3)} ms`,
       "",
       "",
-      `under ${limit} ms: ${time < limit ? "ok" : "FAILED"}`,
+      `under ${limit} ms: ${time < limit ? "ok" : "OVER"}`,
     );
   }
 } finally {
