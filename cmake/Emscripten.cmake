@@ -31,7 +31,21 @@ if(DEFINED ENV{NODE_PATH})
 endif()
 set(CMAKE_CXX_COMPILER_LAUNCHER ${buildEnvironment})
 set(CMAKE_CXX_LINKER_LAUNCHER ${buildEnvironment})
-# The event handlers' exceptions are caught and shown, as on the desktop; the standard library
-# gets the range algorithms it lacks.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -include ${CMAKE_CURRENT_LIST_DIR}/EmscriptenRanges.h")
-set(CMAKE_EXE_LINKER_FLAGS_INIT -fexceptions)
+# An exception is thrown through JavaScript, and a function that would catch one, or clean up as
+# one passes, makes each of its calls through JavaScript too, which costs the program a third of
+# its time. The program catches in two places alone: an event handler's exception is shown and
+# the program carries on (RunHandler), and a failed start-up is shown (RunProgram); elsewhere
+# nothing is cleaned up as an exception passes, which leaves only memory, and the program does
+# not live on after one but in those two. The tests catch everywhere, as GoogleTest does.
+set(VERBES_CATCHING_FUNCTIONS
+    _Z10RunHandlerRKNSt3__28functionIFvvEEE
+    _Z10RunProgramiPPcPFRK9CataloguevE)
+if(VERBES_BUILD_TESTS)
+    set(exceptions -fexceptions)
+else()
+    list(JOIN VERBES_CATCHING_FUNCTIONS "," catching)
+    set(exceptions "-sEXCEPTION_CATCHING_ALLOWED=[${catching}]")
+endif()
+# The standard library gets the range algorithms it lacks.
+set(CMAKE_CXX_FLAGS_INIT "${exceptions} -include ${CMAKE_CURRENT_LIST_DIR}/EmscriptenRanges.h")
+set(CMAKE_EXE_LINKER_FLAGS_INIT ${exceptions})

@@ -4,6 +4,7 @@
 
 #include "vcl/Form.h"
 #include "vcl/web/EventQueue.h"
+#include "vcl/web/FormWidget.h"
 
 #include <emscripten/val.h>
 
@@ -33,6 +34,8 @@ int TApplication::Run() {
     if (mainForm != nullptr) {
         mainForm->Show();
     }
+    // The other windows are made ready once the main menu shows, so that they open at once.
+    webbackend::RunAfterNextFrame(webbackend::FormWidget::PrepareAll);
     webbackend::RunEventsUntil([] { return false; });
     // The page stays; it says that the program ended, and how to start it again.
     emscripten::val::global("document")["body"]["classList"].call<void>("add",

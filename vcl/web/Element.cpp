@@ -111,12 +111,11 @@ bool Element::ShownInForm() const {
     return true;
 }
 
+// The forms stand in view already: the page is not scrolled, nor laid out again, to show them.
 void Element::Focus() {
-    node.call<void>("focus");
-}
-
-bool Element::HasFocus() const {
-    return Document()["activeElement"] == node;
+    val options = val::object();
+    options.set("preventScroll", true);
+    node.call<void>("focus", options);
 }
 
 int TextWidth(const Element& element, const Text& text) {

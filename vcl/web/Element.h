@@ -64,11 +64,10 @@ public:
     bool ShownInForm() const;
     /// Puts the keyboard focus on the element, or on what stands for it inside.
     virtual void Focus();
-    /// Told as its form opens, before the focus is chosen: an element may leave what only a shown
-    /// window needs (a grid's cells) unmade until then, since a form hidden at start-up may never
-    /// show.
-    virtual void FormShowing() {}
-    bool HasFocus() const;
+    /// Makes what only a shown form needs (a grid's cells), which an element may leave unmade
+    /// until then: told as its form opens, before the focus is chosen, or earlier, once the page
+    /// has drawn the main form and waits.
+    virtual void Prepare() {}
 
     emscripten::val node;
     /// What the element does with one of its own events; false hands it on to the element above.

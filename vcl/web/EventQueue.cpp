@@ -29,6 +29,11 @@ EM_ASYNC_JS(void, WaitForPageEvent, (), {
 EM_JS(void, QueueTimer, (int taskId, int milliseconds), {
     setTimeout(function() { Module.vclEvents.push({type: "task", task: taskId}); }, milliseconds);
 });
+EM_JS(void, QueueAfterFrame, (int taskId), {
+    requestAnimationFrame(function() {
+        setTimeout(function() { Module.vclEvents.push({type: "task", task: taskId}); }, 0);
+    });
+});
 // clang-format on
 
 val Queue() {
@@ -112,14 +117,16 @@ void RequestProgramEnd() {
     Queue().call<void>("push", val::object());  // a "wake", for no element
 }
 
-bool ProgramEndRequested() {
-    return endRequested;
-}
-
 void RunLater(int milliseconds, std::function<void()> task) {
     const int taskId = nextTaskId++;
     laterTasks.emplace(taskId, std::move(task));
     QueueTimer(taskId, milliseconds);
+}
+
+void RunAfterNextFrame(std::function<void()> task) {
+    const int taskId = nextTaskId++;
+    laterTasks.emplace(taskId, std::move(task));
+    QueueAfterFrame(taskId);
 }
 
 }  // namespace webbackend

@@ -16,9 +16,10 @@ void HandleWaitingEvents();
 
 /// Asks every loop to end, the program's own last.
 void RequestProgramEnd();
-bool ProgramEndRequested();
 
-/// Runs `task` from the loop after `milliseconds`, as an event of its own.
+/// Runs `task` from the loop after `milliseconds`, as an event of its own (the tests' timers).
 void RunLater(int milliseconds, std::function<void()> task);
+/// Runs `task` from the loop once the page has drawn what it shows now.
+void RunAfterNextFrame(std::function<void()> task);
 
 }  // namespace webbackend

@@ -64,9 +64,12 @@ FormWidget::FormWidget(TForm& owner, int width, int height, const Text& caption)
     captionText.SetAttribute("id", captionId);
     SetAttribute("aria-labelledby", captionId);
     SetAttribute("data-vcl-form", std::to_string(Id()));
-    // The close box is the mouse's, as on the desktop: the keyboard has the form's own keys.
+    // The close box is the mouse's: the keyboard and a screen reader have each window's own
+    // button that closes it (FERMER, ANNULER, OK, QUITTER), and Escape, and are not told of a
+    // second "Fermer".
     closeBox.SetAttribute("tabindex", "-1");
-    closeBox.SetAttribute("aria-label", "Fermer la fenêtre");
+    closeBox.SetAttribute("aria-hidden", "true");
+    closeBox.SetAttribute("title", "Fermer");
     closeBox.SetAttribute("type", "button");
     closeBox.OnEvent = [this](const PageEvent& event) {
         if (event.type != "click") {
@@ -245,9 +248,19 @@ void FormWidget::Activate() {
     }
 }
 
-void FormWidget::TellShowing() {
+void FormWidget::PrepareElements() {
     for (const auto& element : owned) {
-        element->FormShowing();
+        element->Prepare();
+    }
+}
+
+void FormWidget::PrepareAll() {
+    const val forms =
+        val::global("document").call<val>("querySelectorAll", std::string(".vcl-form"));
+    for (int i = 0; i < forms["length"].as<int>(); ++i) {
+        if (FormWidget* form = Of(Element::Around(forms[i]))) {
+            form->PrepareElements();
+        }
     }
 }
 
@@ -339,7 +352,7 @@ void TForm::FocusFirstTabStop() {
 void TForm::Show() {
     const bool opening = !widget->Shown();
     if (opening) {
-        widget->TellShowing();
+        widget->PrepareElements();
     }
     PlaceCentred();
     widget->SetShown(true);

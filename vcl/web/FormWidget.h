@@ -54,8 +54,10 @@ public:
     void Activate();
     /// The shown form in front of the others that is not inert, if any.
     static FormWidget* FrontForm();
-    /// Tells each of its elements that the form opens.
-    void TellShowing();
+    /// Has each of its elements make what a shown form needs.
+    void PrepareElements();
+    /// Has every form's elements make it, for the forms not shown yet to open at once.
+    static void PrepareAll();
 
     TForm& form;
     int statedWidth;

@@ -113,7 +113,7 @@ void AppendEscaped(std::string& html, const Text& text) {
 
 }  // namespace
 
-void GridView::FormShowing() {
+void GridView::Prepare() {
     if (made) {
         return;
     }
@@ -145,8 +145,8 @@ void GridView::MakeRows(int fromRow) {
             html += "\" role=\"";
             html += isTitle ? "columnheader" : col < options.FixedCols ? "rowheader" : "gridcell";
             html += "\" id=\"" + CellId(col, row) + "\" data-col=\"" + std::to_string(col) +
-                    "\" data-row=\"" + std::to_string(row) + "\" style=\"width:var(--vcl-col-" +
-                    std::to_string(col) + ")\">";
+                    "\" data-row=\"" + std::to_string(row) + "\" style=\"left:var(--vcl-left-" +
+                    std::to_string(col) + ");width:var(--vcl-col-" + std::to_string(col) + ")\">";
             if (Editor(col, row) == nullptr) {
                 AppendEscaped(html, cells.Cell(col, row));
             }
@@ -174,6 +174,7 @@ void GridView::PlaceEditors(int fromRow) {
 void GridView::LayOut() {
     int width = 0;
     for (int col = 0; col < options.ColCount; ++col) {
+        SetStyle(("--vcl-left-" + std::to_string(col)).c_str(), Pixels(layout.ColumnLeft(col)));
         SetStyle(("--vcl-col-" + std::to_string(col)).c_str(), Pixels(layout.ColWidth(col)));
         width += layout.ColWidth(col) + GridLine;
     }
@@ -182,6 +183,10 @@ void GridView::LayOut() {
     const int bodyHeight = std::max(0, ClientHeight() - layout.TitleHeight());
     bodyRows.SetStyle("top", Pixels(layout.TitleHeight()));
     bodyRows.SetStyle("height", Pixels(bodyHeight));
+    // Room below the last row for what is left of a row, so that scrolled to the end the rows
+    // shown still start whole at the top, as at every other place.
+    bodyRows.SetStyle("box-sizing", "border-box");
+    bodyRows.SetStyle("padding-bottom", Pixels(bodyHeight % layout.RowPitch()));
     bodyRows.SetStyle("--vcl-rows-width", Pixels(width));
 }
 
@@ -351,16 +356,21 @@ int GridView::Col() const {
 
 void GridView::SetCurrentCell(int col, int row) {
     cursor.SetCurrent({col, row});
+    ScrollIntoView(row);
+    ShowCurrent();
+}
+
+void GridView::ScrollIntoView(int row) {
     const int visible = std::max(VisibleRowCount(), 1);
     const int shown = row - options.FixedRows;
-    if (row >= options.FixedRows) {
-        if (shown < top) {
-            ScrollTo(shown);
-        } else if (shown >= top + visible) {
-            ScrollTo(shown - visible + 1);
-        }
+    if (row < options.FixedRows) {
+        return;
     }
-    ShowCurrent();
+    if (shown < top) {
+        ScrollTo(shown);
+    } else if (shown >= top + visible) {
+        ScrollTo(shown - visible + 1);
+    }
 }
 
 void GridView::ShowCurrent() {
@@ -447,10 +457,8 @@ gridrules::CellBounds GridView::CellRect(int col, int row) const {
 
 void GridView::MoveTo(gridrules::CellPlace cell, bool extend) {
     cursor.MoveTo(cell, extend, options.ColCount, cells.RowCount());
-    SetCurrentCell(cursor.Current().col, cursor.Current().row);
-    if (extend) {
-        ShowCurrent();
-    }
+    ScrollIntoView(cursor.Current().row);
+    ShowCurrent();
 }
 
 void GridView::Press(const PageEvent& event) {

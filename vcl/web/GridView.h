@@ -44,7 +44,7 @@ public:
     /// A grid with editors takes the focus into its current cell's.
     void Focus() override;
     /// Makes the cells' elements, which a grid of a form never shown does without.
-    void FormShowing() override;
+    void Prepare() override;
     void SetHint(const Text& hint, bool showHint);
 
     /// Where a cell stands in the grid's element, shown or scrolled out of view.
@@ -65,6 +65,8 @@ private:
     void MoveTo(gridrules::CellPlace cell, bool extend);
     void Search(char16_t typed, double time);
     void ScrollTo(int top);
+    /// Scrolls as little as shows `row` whole.
+    void ScrollIntoView(int row);
     /// Shows the current cell and the selection, changing only the cells whose look changes.
     void ShowCurrent();
     void ShowToolTip(int col, int row);
