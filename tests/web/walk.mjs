@@ -445,9 +445,16 @@ async function checkGridSize(walk, tree, grid, rows, columns) {
   if (rowsTold !== rows || columnsTold !== columns) {
     walk.fail(`"${grid.name}" is ${rowsTold} rows of ${columnsTold}, not ${rows} of ${columns}`);
   }
-  const uneven = shownRows.findIndex((cells) => cells.length !== columns);
-  if (uneven >= 0) {
-    walk.fail(`row ${uneven} of "${grid.name}" has ${shownRows[uneven].length} cells`);
+  const uneven = shownRows
+    .map((cells, row) => ({ row, cells: cells.length }))
+    .filter(({ cells }) => cells !== columns);
+  if (uneven.length) {
+    const first = uneven[0];
+    const last = uneven[uneven.length - 1];
+    walk.fail(
+      `a screen reader gets ${uneven.length} rows of "${grid.name}" without their ${columns} ` +
+        `cells, from row ${first.row} (${first.cells} cells) to row ${last.row} (${last.cells})`,
+    );
   }
 }
 
