@@ -68,6 +68,9 @@ export const courseTable = {
   fermer: "FERMER",
 };
 
+/// The title bar's close box, as the page's style names it.
+export const closeBox = ".vcl-close";
+
 export const information = {
   name: "Information",
   manual: "COURS permet d'apprendre les verbes irréguliers anglais",

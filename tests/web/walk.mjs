@@ -312,6 +312,16 @@ async function walkProgram(walk) {
   await walk.press("Escape");
   await walk.waitHidden(expected.titles.information);
 
+  walk.step("a wheel notch up scrolls the table back to its first row");
+  await page.mouse.move(gridMiddle.x, gridMiddle.y);
+  await page.mouse.wheel(0, -expected.wheelNotchPixels * walk.variant.scale);
+  await walk.until("the wheel did not scroll back", async () => {
+    const shown = await walk.textAt(await topRowPoint());
+    if (shown === expected.courseTable.topAfterOneNotch) return undefined;
+    if (shown !== first.meaning) throw new WalkFailure(`a notch up left "${shown}" at the top`);
+    return true;
+  });
+
   walk.step("FERMER closes the course table: the main menu is alone");
   tree = await walk.tree();
   tableWindow = walk.windowOf(tree, expected.titles.table);
@@ -327,11 +337,21 @@ async function walkProgram(walk) {
   await walk.click(tree.find("button", expected.information.fermer, informationWindow));
   await walk.waitHidden(expected.titles.information);
 
-  walk.step("INFO shows the about text; Escape closes it");
+  walk.step("INFO shows the about text; the close box of its title bar hides it");
   await walk.click(menuButtons.INFO);
-  await walk.waitWindow(expected.titles.information);
+  informationWindow = await walk.waitWindow(expected.titles.information);
   await expectInformation(walk, expected.information.about);
-  await walk.press("Escape");
+  // The close box is the mouse's: a screen reader hears FERMER alone, so it is found as seen.
+  const closeBox = await walk.readElement(
+    informationWindow,
+    function (selector) {
+      const box = this.querySelector(selector)?.getBoundingClientRect();
+      return box && { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    },
+    expected.closeBox,
+  );
+  if (!closeBox) walk.fail("the information window has no close box");
+  await page.mouse.click(closeBox.x, closeBox.y);
   await walk.waitHidden(expected.titles.information);
   walk.expectOnlyWindows(await walk.tree(), expected.titles.menu);
 
