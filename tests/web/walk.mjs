@@ -398,7 +398,7 @@ async function walkProgram(walk) {
   await expectVerdict(walk, expected.quiz.right, expected.quiz.rightSentence(1, 1), 1, 1);
   await walk.shot("right-answer", quizWindow);
 
-  walk.step("SUIVANT, by Enter, asks another verb; a wrong answer, by Enter, shows the right forms");
+  walk.step("Enter on SUIVANT asks another verb; a wrong answer, by Enter, shows the right forms");
   await walk.press("Enter");
   asked = await expectQuestion(walk);
   await page.keyboard.type(expected.quiz.wrongInfinitive);
