@@ -26,13 +26,16 @@ site=build-web/site
 }
 shots=build-web/real-page
 rm -rf "$shots"
-node tests/web/walk.mjs --folder "$site" --shots "${WINDOW_SHOTS_DIR:-$shots}"
+# Both pages are walked, whatever the first walk found.
+status=0
+node tests/web/walk.mjs --folder "$site" --shots "${WINDOW_SHOTS_DIR:-$shots}" || status=1
 
 single=build-web/verbes-irreguliers.html
 if [[ -f $single ]]; then
     echo "The single-file page, from the disk:"
-    node tests/web/walk.mjs --url "file://$(pwd)/$single" --variants light
+    node tests/web/walk.mjs --url "file://$(pwd)/$single" --variants light || status=1
 else
     echo "No single-file page at $single: the web build made none." >&2
-    exit 1
+    status=1
 fi
+exit "$status"

@@ -738,7 +738,14 @@ try {
       variant.shots = options.shots;
       await mkdir(variant.shots, { recursive: true });
     }
-    await runVariant(browser, url, variant);
+    // Each walk is taken whatever the one before found; a fault of the walk itself ends them.
+    try {
+      await runVariant(browser, url, variant);
+    } catch (error) {
+      if (!(error instanceof WalkFailure)) throw error;
+      failed = true;
+      console.error(`FAILED ${error.message}`);
+    }
   }
 } catch (error) {
   failed = true;
