@@ -15,7 +15,7 @@ fi
 
 # What every script below installs, all at once, so that root's password is asked for only now;
 # each script still installs its own when run alone, and finds nothing missing here.
-sets=(--real-window-orca --windows --sanitizers --web)
+sets=(--real-window-orca --windows --web --sanitizers)
 if [[ $testPackage == true ]]; then
     sets+=(--package)
 fi
