@@ -9,6 +9,12 @@
 #include <string>
 #include <string_view>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/val.h>
+
+#include <functional>
+#endif
+
 class TForm;
 class TStringGrid;
 
@@ -67,5 +73,14 @@ struct MessageBoxParts {
 
 /// `window`'s parts if it is one of the class library's message boxes, else nothing.
 std::optional<MessageBoxParts> MessageBoxOf(NativeWindow window);
+
+#ifdef __EMSCRIPTEN__
+/// The page's element of `window`, which a driver gives the browser's input to and reads.
+emscripten::val PageNode(NativeWindow window);
+
+/// Runs `task` from whichever of the page's event loops runs, `milliseconds` from now, as an event
+/// of its own.
+void RunLater(int milliseconds, std::function<void()> task);
+#endif
 
 }  // namespace driverseam

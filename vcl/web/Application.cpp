@@ -37,6 +37,7 @@ int TApplication::Run() {
     // The other windows are made ready once the main menu shows, so that they open at once.
     webbackend::RunAfterNextFrame(webbackend::FormWidget::PrepareAll);
     webbackend::RunEventsUntil([] { return false; });
+    webbackend::ClearProgramEnd();
     // The page stays; it says that the program ended, and how to start it again.
     emscripten::val::global("document")["body"]["classList"].call<void>("add",
                                                                         std::string("vcl-ended"));

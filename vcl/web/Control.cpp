@@ -55,6 +55,8 @@ void TControl::SetVisible(bool newVisible) {
 }
 
 void TControl::SetFont(bool bold, int pixelHeight) {
+    widget->boldFont = bold;
+    widget->fontPixels = pixelHeight;
     widget->SetStyle("font-weight", bold ? "bold" : "normal");
     widget->SetStyle("font-size", std::to_string(pixelHeight) + "px");
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 using emscripten::val;
 
@@ -123,10 +124,15 @@ int TextWidth(const Element& element, const Text& text) {
         val canvas = Document().call<val>("createElement", std::string("canvas"));
         return canvas.call<val>("getContext", std::string("2d"));
     }();
-    const val style = val::global("getComputedStyle")(element.node);
-    context.set("font", style["fontWeight"].as<std::string>() + " " +
-                            style["fontSize"].as<std::string>() + " " +
-                            style["fontFamily"].as<std::string>());
+    // The forms' font, from the page's style sheet, read once.
+    static const std::pair<std::string, std::string> formFont = [] {
+        const val style = val::global("getComputedStyle")(Document()["body"]);
+        return std::pair(style["fontSize"].as<std::string>(),
+                         style["fontFamily"].as<std::string>());
+    }();
+    const std::string size =
+        element.fontPixels > 0 ? std::to_string(element.fontPixels) + "px" : formFont.first;
+    context.set("font", (element.boldFont ? "bold " : "") + size + " " + formFont.second);
     const double width = context.call<val>("measureText", text)["width"].as<double>();
     return static_cast<int>(std::ceil(width));
 }

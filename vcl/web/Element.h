@@ -77,6 +77,9 @@ public:
     bool tabStop = false;
     /// A push button's Default flag.
     bool isDefault = false;
+    /// The font the element was given, its face the forms': bold, and its height (0: the forms').
+    bool boldFont = false;
+    int fontPixels = 0;
 
 protected:
     /// For a form's element, which stands for its form.
@@ -88,7 +91,8 @@ private:
 };
 
 /// How wide `text` is, in CSS pixels, on one line in `element`'s font; measured apart from the
-/// page's layout, so that an element of a form not shown yet is measured as it will show.
+/// page's layout and style, so that an element of a form not shown yet is measured as it will
+/// show, and the page is not laid out again for it.
 int TextWidth(const Element& element, const Text& text);
 
 /// The UTF-8 text of a JavaScript string.

@@ -117,6 +117,10 @@ void RequestProgramEnd() {
     Queue().call<void>("push", val::object());  // a "wake", for no element
 }
 
+void ClearProgramEnd() {
+    endRequested = false;
+}
+
 void RunLater(int milliseconds, std::function<void()> task) {
     const int taskId = nextTaskId++;
     laterTasks.emplace(taskId, std::move(task));

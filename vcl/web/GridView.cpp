@@ -60,7 +60,6 @@ GridView::GridView(Element* parent, const TGridOptions& gridOptions)
         SetAttribute("tabindex", "0");
     }
     OnEvent = [this](const PageEvent& event) { return Handle(event); };
-    LayOut();
 }
 
 int GridView::ClientHeight() const {
@@ -118,6 +117,7 @@ void GridView::Prepare() {
         return;
     }
     made = true;
+    LayOut();
     MakeRows(0);
     PlaceEditors(0);
     ScrollTo(top);
@@ -172,6 +172,9 @@ void GridView::PlaceEditors(int fromRow) {
 }
 
 void GridView::LayOut() {
+    if (!made) {
+        return;
+    }
     int width = 0;
     for (int col = 0; col < options.ColCount; ++col) {
         SetStyle(("--vcl-left-" + std::to_string(col)).c_str(), Pixels(layout.ColumnLeft(col)));
@@ -443,7 +446,9 @@ int GridView::VisibleRowCount() const {
 
 void GridView::ScrollTo(int newTop) {
     top = std::clamp(newTop, 0, layout.LastTop(cells.RowCount(), VisibleRowCount()));
-    bodyRows.node.set("scrollTop", top * layout.RowPitch());
+    if (made) {
+        bodyRows.node.set("scrollTop", top * layout.RowPitch());
+    }
 }
 
 gridrules::CellBounds GridView::CellRect(int col, int row) const {

@@ -70,7 +70,8 @@ private:
     /// Shows the current cell and the selection, changing only the cells whose look changes.
     void ShowCurrent();
     void ShowToolTip(int col, int row);
-    /// The rows' height and the columns' widths, which every cell takes from the grid's style.
+    /// The rows' height and the columns' widths, which every cell takes from the grid's style, once
+    /// the grid is made.
     void LayOut();
     /// Makes the elements of rows `fromRow` on, in one go, once the grid is made.
     void MakeRows(int fromRow);

@@ -93,7 +93,9 @@ Module.vclEvents = (function () {
     }
 
     document.addEventListener("keydown", function (event) {
-        if (!formOf(event.target)) {
+        // A key that composes a character (a dead key's accent, an input method's word) is the
+        // text box's alone.
+        if (!formOf(event.target) || event.isComposing) {
             return;
         }
         if (formTakesKey(event)) {
