@@ -45,8 +45,9 @@ export const titles = {
 };
 
 export const menu = {
-  // In the order of the main menu's tab stops, QUITTER first.
   buttons: ["QUITTER", "COURS", "MANUEL", "INFO", "QUIZZ"],
+  // The main menu's stated tab order, its first stop first.
+  tabOrder: ["QUITTER", "COURS", "QUIZZ", "MANUEL", "INFO"],
   size: { width: 413, height: 166 },
   quitter: { width: 377, height: 33 },
   focus: "QUITTER",
@@ -85,8 +86,17 @@ export const dialog = {
   checkedLevel: "Niveau 1",
   ok: "OK",
   cancel: "ANNULER",
-  // The walk's quiz.
+  // The stops that Tab reaches after OK, in the dialog's stated order.
+  tabOrder: [
+    ["button", "ANNULER"],
+    ["radio", "Niveau 1"],
+    ["radio", "Niveau 2"],
+    ["radio", "Niveau 3"],
+    ["textbox", "Questions"],
+  ],
+  // The walks' quizzes: typed after a click and Ctrl+A, and over the count Tab selects.
   questions: "2",
+  keyboardQuestions: "3",
 };
 
 export const quiz = {

@@ -5,8 +5,10 @@
 // reader gets, and checks the windows' roles, the controls' names and descriptions, the focus, the
 // grids' cells with their headers, the verdict and the alerts; it clicks each control where that
 // tree says it stands. It walks the page light at its own size, dark, and zoomed twice; then
-// checks that the page stored nothing and asked nothing of the network once loaded.
-// Usage: node walk.mjs [--folder DIR | --url URL] [--shots DIR] [--variants light,dark,zoom]
+// checks that the page stored nothing and asked nothing of the network once loaded. Then it plays
+// the program with the keyboard alone, following the focus as a screen reader does.
+// Usage: node walk.mjs [--folder DIR | --url URL] [--shots DIR]
+//   [--variants light,dark,zoom,keyboard]
 //   --folder serves DIR on 127.0.0.1 (default build-web/site); --url opens URL as it is (a
 //   file:// page); --shots saves each main window's picture there, named as the README's.
 import path from "node:path";
@@ -28,7 +30,7 @@ const { values: options } = parseArgs({
     folder: { type: "string", default: path.join(top, "build-web/site") },
     url: { type: "string" },
     shots: { type: "string" },
-    variants: { type: "string", default: "light,dark,zoom" },
+    variants: { type: "string", default: "light,dark,zoom,keyboard" },
   },
 });
 
@@ -453,6 +455,111 @@ async function walkProgram(walk) {
   }
 }
 
+/// The same program with the keyboard alone, as a learner who hears it plays it: each key's
+/// effect checked by what takes the focus, along the windows' stated tab orders.
+async function walkByKeyboard(walk) {
+  const { page } = walk;
+  const tabThrough = async (stops) => {
+    for (const [role, name] of stops) {
+      await walk.press("Tab");
+      await walk.expectFocus(role, name);
+    }
+  };
+
+  walk.step("the main menu has the focus on QUITTER; Tab goes round its stated order");
+  await walk.waitWindow(expected.titles.menu, startMs);
+  await walk.expectFocus("button", expected.menu.focus);
+  const [firstStop, ...otherStops] = expected.menu.tabOrder;
+  await tabThrough([...otherStops, firstStop].map((name) => ["button", name]));
+
+  walk.step("Tab and Enter on COURS: the course table's focus is on its first row; Down moves it");
+  await tabThrough([["button", "COURS"]]);
+  await walk.press("Enter");
+  await walk.waitWindow(expected.titles.table);
+  await walk.expectFocus("gridcell", expected.courseTable.firstRow.meaning);
+  await walk.press("ArrowDown");
+  await walk.expectFocus("gridcell", expected.verbs[1].meaning);
+  await walk.press("ArrowDown");
+  await walk.expectFocus("gridcell", expected.verbs[2].meaning);
+
+  walk.step("Enter on the row: the note opens on FERMER, which says what it holds; Tab reaches it");
+  const row = expected.courseTable.doubleClicked;
+  await walk.press("Enter");
+  await walk.waitWindow(expected.titles.information);
+  const noteTitle = expected.courseTable.noteTitle(row);
+  await walk.expectFocus("button", expected.information.fermer, noteTitle);
+  await walk.press("Tab");
+  const text = await walk.expectFocus("textbox", expected.information.name);
+  if (!text.value.split("\n").includes(expected.courseTable.noteLine[row])) {
+    walk.fail(`the note reads "${text.value}"`);
+  }
+
+  walk.step("Escape closes the note, then the table: the main menu has the focus on COURS");
+  await walk.press("Escape");
+  await walk.waitHidden(expected.titles.information);
+  await walk.expectFocus("gridcell", expected.verbs[row - 1].meaning);
+  await walk.press("Escape");
+  await walk.waitHidden(expected.titles.table);
+  await walk.expectFocus("button", "COURS");
+
+  walk.step("Tab and Enter on QUIZZ: the dialog has the focus on OK; Tab goes along its order");
+  await tabThrough([["button", "QUIZZ"]]);
+  await walk.press("Enter");
+  await walk.waitWindow(expected.titles.dialog);
+  await walk.expectFocus("button", expected.dialog.ok);
+  await tabThrough(expected.dialog.tabOrder);
+  await page.keyboard.type(expected.dialog.keyboardQuestions);
+  await walk.until("the count did not take the number typed over it", (tree) =>
+    walk.focusOf(tree).value === expected.dialog.keyboardQuestions,
+  );
+
+  walk.step("Enter starts the quiz on DEBUT; Enter asks a verb; the right forms, Enter: CORRECT");
+  await walk.press("Enter");
+  await walk.waitHidden(expected.titles.dialog);
+  await walk.waitWindow(expected.titles.quiz);
+  await walk.expectFocus("button", expected.quiz.start);
+  await walk.press("Enter");
+  let asked = await expectQuestion(walk);
+  await typeForms(walk, asked.forms);
+  await walk.press("Enter");
+  await expectVerdict(walk, expected.quiz.right, expected.quiz.rightSentence(1, 1), 1, 1);
+
+  walk.step("Enter asks a second verb; a wrong answer and Enter: SUIVANT says the right forms");
+  await walk.press("Enter");
+  asked = await expectQuestion(walk);
+  await page.keyboard.type(expected.quiz.wrongInfinitive);
+  await walk.press("Enter");
+  const forms = await expectAnswer(walk, asked);
+  const wrong = expected.quiz.wrongSentence(forms, expected.quiz.wrongInfinitive, 1, 2);
+  await expectVerdict(walk, expected.quiz.wrong, wrong, 1, 2);
+
+  walk.step("Enter asks a third verb; the right forms and Enter: CORRECT, 2 sur 3");
+  await walk.press("Enter");
+  asked = await expectQuestion(walk);
+  await typeForms(walk, asked.forms);
+  await walk.press("Enter");
+  await expectVerdict(walk, expected.quiz.right, expected.quiz.rightSentence(2, 3), 2, 3);
+
+  walk.step("Enter ends the quiz: the end message tells the score and has the focus on OK");
+  await walk.press("Enter");
+  const end = await walk.waitWindow(expected.titles.end);
+  if (!end.description.includes(expected.quiz.endText(2, 3))) {
+    walk.fail(`the end message is said "${end.name}", "${end.description}"`);
+  }
+  await walk.expectFocus("button", expected.quiz.endOk);
+
+  walk.step("Enter: the main menu has the focus on QUIZZ; Shift+Tab twice and Enter on QUITTER");
+  await walk.press("Enter");
+  await walk.waitHidden(expected.titles.end);
+  await walk.expectFocus("button", expected.quiz.focusAfterEnd);
+  await walk.press("Shift+Tab");
+  await walk.expectFocus("button", "COURS");
+  await walk.press("Shift+Tab");
+  await walk.expectFocus("button", "QUITTER");
+  await walk.press("Enter");
+  await walk.until("a window is still shown after QUITTER", (t) => walk.windows(t).length === 0);
+}
+
 /// Checks the grid's size as a screen reader gets it: its rows (counted, or, when only the rows
 /// in view are in the tree, as the grid tells them) and the cells of its rows.
 async function checkGridSize(walk, tree, grid, rows, columns) {
@@ -672,6 +779,7 @@ const variants = {
     only: ["main-menu", "wrong-answer"],
   },
   zoom: { name: `zoom ${expected.zoom}`, colorScheme: "light", scale: expected.zoom, only: [] },
+  keyboard: { name: "keyboard", colorScheme: "light", scale: 1, only: [], keyboard: true },
 };
 
 async function runVariant(browser, url, variant) {
@@ -696,7 +804,7 @@ async function runVariant(browser, url, variant) {
   const walk = new Walk(page, cdp, variant, requests);
   try {
     await page.goto(url);
-    await walkProgram(walk);
+    await (variant.keyboard ? walkByKeyboard(walk) : walkProgram(walk));
     walk.step("nothing is stored, nothing is asked of the network after the load");
     const stored = await storedByPage(page);
     const kept = Object.entries(stored).filter(([, items]) => items.length);
