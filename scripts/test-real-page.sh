@@ -2,7 +2,7 @@
 # The browser build in headless Chromium, used as a learner would: real mouse clicks, wheel turns
 # and key presses through the main menu, the course table and two notes, the manual, the about
 # text and a two-question quiz to its end message, then QUITTER; walked light, dark and zoomed
-# twice (tests/web/walk.mjs). At each step it reads Chromium's accessibility tree, as a screen
+# twice, then played with the keyboard alone along the stated tab orders (tests/web/walk.mjs). At each step it reads Chromium's accessibility tree, as a screen
 # reader gets the page, and checks the windows' roles, names, descriptions, the focus, the grids'
 # cells with their headers, the verdict and the alerts; and that the page stores nothing and asks
 # nothing of the network once loaded. The pictures of each main window are saved in
