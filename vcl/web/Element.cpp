@@ -1,6 +1,8 @@
 // A page element made by the backend: its node, and the registry that finds it from an event.
 #include "vcl/web/Element.h"
 
+#include <emscripten.h>
+
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -22,18 +24,44 @@ val Document() {
     return val::global("document");
 }
 
+// The page's calls that every element makes, each in one step: the program's start-up makes and
+// places a hundred elements, and a call through embind costs several steps.
+// clang-format off
+EM_JS(emscripten::EM_VAL, MakeNode,
+      (const char* tag, const char* cssClass, int id, emscripten::EM_VAL parent), {
+    var node = document.createElement(UTF8ToString(tag));
+    node.className = UTF8ToString(cssClass);
+    node.setAttribute("data-vcl-id", id);
+    (parent ? Emval.toValue(parent) : document.getElementById("desktop")).appendChild(node);
+    return Emval.toHandle(node);
+});
+
+EM_JS(void, PlaceNode, (emscripten::EM_VAL node, int left, int top, int width, int height), {
+    var style = Emval.toValue(node).style;
+    style.left = left + "px";
+    style.top = top + "px";
+    style.width = width + "px";
+    style.height = height + "px";
+});
+
+EM_JS(void, SetNodeAttribute, (emscripten::EM_VAL node, const char* name, const char* value), {
+    Emval.toValue(node).setAttribute(UTF8ToString(name), UTF8ToString(value));
+});
+
+EM_JS(void, SetNodeStyle, (emscripten::EM_VAL node, const char* property, const char* value), {
+    Emval.toValue(node).style.setProperty(UTF8ToString(property), UTF8ToString(value));
+});
+// clang-format on
+
 }  // namespace
 
+// The node is made first (the members' order), marked with the id the element then takes.
 Element::Element(const char* tag, Element* parentElement, const char* cssClass)
-    : node(Document().call<val>("createElement", std::string(tag))),
+    : node(val::take_ownership(
+          MakeNode(tag, cssClass, nextId,
+                   parentElement != nullptr ? parentElement->node.as_handle() : nullptr))),
       id(nextId++),
       parent(parentElement) {
-    node.set("className", std::string(cssClass));
-    node.call<void>("setAttribute", std::string("data-vcl-id"), std::to_string(id));
-    val container = parent != nullptr
-                        ? parent->node
-                        : Document().call<val>("getElementById", std::string("desktop"));
-    container.call<void>("appendChild", node);
     Registry()[id] = this;
 }
 
@@ -69,10 +97,7 @@ FormWidget* Element::Form() const {
 }
 
 void Element::Place(int left, int top, int width, int height) {
-    SetStyle("left", std::to_string(left) + "px");
-    SetStyle("top", std::to_string(top) + "px");
-    SetStyle("width", std::to_string(width) + "px");
-    SetStyle("height", std::to_string(height) + "px");
+    PlaceNode(node.as_handle(), left, top, width, height);
 }
 
 void Element::SetText(const Text& text) {
@@ -84,7 +109,7 @@ Text Element::GetText() const {
 }
 
 void Element::SetAttribute(const char* name, const Text& value) {
-    node.call<void>("setAttribute", std::string(name), value);
+    SetNodeAttribute(node.as_handle(), name, value.c_str());
 }
 
 void Element::RemoveAttribute(const char* name) {
@@ -92,7 +117,7 @@ void Element::RemoveAttribute(const char* name) {
 }
 
 void Element::SetStyle(const char* property, const std::string& value) {
-    node["style"].call<void>("setProperty", std::string(property), value);
+    SetNodeStyle(node.as_handle(), property, value.c_str());
 }
 
 void Element::SetShown(bool shown) {
