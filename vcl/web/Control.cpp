@@ -7,34 +7,25 @@
 
 #include <string>
 
-namespace {
-
-int StylePixels(const webbackend::Element* element, const char* property) {
-    const Text value = webbackend::TextOf(element->node["style"][property]);
-    return value.empty() ? 0 : std::stoi(value);
-}
-
-}  // namespace
-
 TControl::TControl(NativeWindow element, int left, int top, int width, int height)
     : widget(element) {
     widget->Place(left, top, width, height);
 }
 
 int TControl::Left() const {
-    return StylePixels(widget, "left");
+    return widget->Placed().left;
 }
 int TControl::Top() const {
-    return StylePixels(widget, "top");
+    return widget->Placed().top;
 }
 int TControl::Width() const {
-    return StylePixels(widget, "width");
+    return widget->Placed().width;
 }
 int TControl::Height() const {
-    return StylePixels(widget, "height");
+    return widget->Placed().height;
 }
 void TControl::SetWidth(int width) {
-    widget->SetStyle("width", std::to_string(width) + "px");
+    widget->SetWidth(width);
 }
 
 void TControl::SetVisible(bool newVisible) {

@@ -48,6 +48,22 @@ EM_JS(void, SetNodeAttribute, (emscripten::EM_VAL node, const char* name, const 
     Emval.toValue(node).setAttribute(UTF8ToString(name), UTF8ToString(value));
 });
 
+EM_JS(void, RemoveNodeAttribute, (emscripten::EM_VAL node, const char* name), {
+    Emval.toValue(node).removeAttribute(UTF8ToString(name));
+});
+
+EM_JS(void, SetNodeText, (emscripten::EM_VAL node, const char* text), {
+    Emval.toValue(node).textContent = UTF8ToString(text);
+});
+
+EM_JS(void, SetNodeHidden, (emscripten::EM_VAL node, bool hidden), {
+    Emval.toValue(node).hidden = hidden;
+});
+
+EM_JS(bool, NodeHidden, (emscripten::EM_VAL node), {
+    return Emval.toValue(node).hidden;
+});
+
 EM_JS(void, SetNodeStyle, (emscripten::EM_VAL node, const char* property, const char* value), {
     Emval.toValue(node).style.setProperty(UTF8ToString(property), UTF8ToString(value));
 });
@@ -97,11 +113,17 @@ FormWidget* Element::Form() const {
 }
 
 void Element::Place(int left, int top, int width, int height) {
+    placed = {left, top, width, height};
     PlaceNode(node.as_handle(), left, top, width, height);
 }
 
+void Element::SetWidth(int width) {
+    placed.width = width;
+    SetStyle("width", std::to_string(width) + "px");
+}
+
 void Element::SetText(const Text& text) {
-    node.set("textContent", text);
+    SetNodeText(node.as_handle(), text.c_str());
 }
 
 Text Element::GetText() const {
@@ -113,7 +135,7 @@ void Element::SetAttribute(const char* name, const Text& value) {
 }
 
 void Element::RemoveAttribute(const char* name) {
-    node.call<void>("removeAttribute", std::string(name));
+    RemoveNodeAttribute(node.as_handle(), name);
 }
 
 void Element::SetStyle(const char* property, const std::string& value) {
@@ -121,11 +143,11 @@ void Element::SetStyle(const char* property, const std::string& value) {
 }
 
 void Element::SetShown(bool shown) {
-    node.set("hidden", !shown);
+    SetNodeHidden(node.as_handle(), !shown);
 }
 
 bool Element::Shown() const {
-    return !node["hidden"].as<bool>();
+    return !NodeHidden(node.as_handle());
 }
 
 bool Element::ShownInForm() const {
@@ -137,11 +159,9 @@ bool Element::ShownInForm() const {
     return true;
 }
 
-// The forms stand in view already: the page is not scrolled, nor laid out again, to show them.
+// The page scrolls to the control that takes the focus, as a zoomed or small screen needs.
 void Element::Focus() {
-    val options = val::object();
-    options.set("preventScroll", true);
-    node.call<void>("focus", options);
+    node.call<void>("focus");
 }
 
 int TextWidth(const Element& element, const Text& text) {

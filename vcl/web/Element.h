@@ -53,6 +53,15 @@ public:
 
     /// Places the element in its parent's CSS pixels.
     void Place(int left, int top, int width, int height);
+    void SetWidth(int width);
+    /// Where Place put it, kept here so that reading it asks nothing of the page.
+    struct Bounds {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const Bounds& Placed() const { return placed; }
     void SetText(const Text& text);
     Text GetText() const;
     void SetAttribute(const char* name, const Text& value);
@@ -88,6 +97,7 @@ protected:
 private:
     int id;
     Element* parent;
+    Bounds placed;
 };
 
 /// How wide `text` is, in CSS pixels, on one line in `element`'s font; measured apart from the

@@ -292,12 +292,13 @@ void LeaveModal(FormWidget* form) {
     UpdateInert();
 }
 
+// The viewport's size, which the page knows without laying itself out.
 int AvailableWidth() {
-    return val::global("document")["documentElement"]["clientWidth"].as<int>();
+    return val::global("innerWidth").as<int>();
 }
 
 int AvailableHeight() {
-    return val::global("document")["documentElement"]["clientHeight"].as<int>();
+    return val::global("innerHeight").as<int>();
 }
 
 }  // namespace webbackend

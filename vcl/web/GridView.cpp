@@ -63,8 +63,7 @@ GridView::GridView(Element* parent, const TGridOptions& gridOptions)
 }
 
 int GridView::ClientHeight() const {
-    const Text height = TextOf(node["style"]["height"]);
-    return (height.empty() ? 0 : std::stoi(height)) - 2 * FrameWidth;
+    return Placed().height - 2 * FrameWidth;
 }
 
 std::string GridView::CellId(int col, int row) const {
@@ -290,18 +289,22 @@ void GridView::DescribeEditor(int col, int row) {
     if (editor == nullptr) {
         return;
     }
-    const Text& name = cells.ColumnName(col);
-    if (name.empty()) {
-        editor->RemoveAttribute("aria-label");
-    } else {
-        editor->SetAttribute("aria-label", name);
-    }
-    const Text& description = cells.Description(col, row);
-    if (description.empty()) {
-        editor->RemoveAttribute("aria-description");
-    } else {
-        editor->SetAttribute("aria-description", description);
-    }
+    // Told the page only when it changes: the hint, each column's name and each row's
+    // description come one after the other as a quiz window is made.
+    const auto tell = [editor](const char* attribute, Text& told, const Text& text) {
+        if (told == text) {
+            return;
+        }
+        told = text;
+        if (text.empty()) {
+            editor->RemoveAttribute(attribute);
+        } else {
+            editor->SetAttribute(attribute, text);
+        }
+    };
+    Described& described = descriptions[editor];
+    tell("aria-label", described.name, cells.ColumnName(col));
+    tell("aria-description", described.description, cells.Description(col, row));
 }
 
 void GridView::SetColumnName(int col, const Text& name) {

@@ -9,6 +9,7 @@
 #include "vcl/web/Element.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -101,6 +102,12 @@ private:
     std::vector<std::vector<Element*>> editors;
     Text hint;
     bool hintShown = false;
+    /// What each editor's name and description were last told.
+    struct Described {
+        Text name;
+        Text description;
+    };
+    std::map<const Element*, Described> descriptions;
 };
 
 }  // namespace webbackend

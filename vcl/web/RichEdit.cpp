@@ -47,17 +47,12 @@ public:
         return own < 0 ? text.defaultBold : own == 1;
     }
 
-    /// Shows the paragraphs, each bold run in its own element.
+    /// Shows the paragraphs, each bold run in its own element, written as HTML in one go.
     void Render() {
-        node.set("textContent", std::string());
-        const val document = val::global("document");
+        std::u16string html;
         for (std::size_t line = 0; line < text.lines.size(); ++line) {
-            val paragraph = document.call<val>("createElement", std::string("div"));
             const std::u16string& units = text.lines[line];
-            if (units.empty()) {
-                paragraph.call<void>("appendChild",
-                                     document.call<val>("createElement", std::string("br")));
-            }
+            html += units.empty() ? u"<div><br>" : u"<div>";
             std::size_t start = 0;
             while (start < units.size()) {
                 const bool bold = Bold(static_cast<int>(line), static_cast<int>(start));
@@ -66,17 +61,28 @@ public:
                        Bold(static_cast<int>(line), static_cast<int>(end)) == bold) {
                     ++end;
                 }
-                val run = document.call<val>("createTextNode", units.substr(start, end - start));
-                if (bold) {
-                    val strong = document.call<val>("createElement", std::string("b"));
-                    strong.call<void>("appendChild", run);
-                    run = strong;
+                html += bold ? u"<b>" : u"";
+                for (std::size_t at = start; at < end; ++at) {
+                    switch (units[at]) {
+                        case u'&':
+                            html += u"&amp;";
+                            break;
+                        case u'<':
+                            html += u"&lt;";
+                            break;
+                        case u'>':
+                            html += u"&gt;";
+                            break;
+                        default:
+                            html += units[at];
+                    }
                 }
-                paragraph.call<void>("appendChild", run);
+                html += bold ? u"</b>" : u"";
                 start = end;
             }
-            node.call<void>("appendChild", paragraph);
+            html += u"</div>";
         }
+        node.set("innerHTML", val(html));
     }
 
     RichText text;
