@@ -85,7 +85,6 @@ export const dialog = {
   levels: ["Niveau 1", "Niveau 2", "Niveau 3"],
   checkedLevel: "Niveau 1",
   ok: "OK",
-  cancel: "ANNULER",
   // The stops that Tab reaches after OK, in the dialog's stated order.
   tabOrder: [
     ["button", "ANNULER"],
