@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format and the scripts, builds everything with its
 # tests and runs every test: the unit and offscreen window tests, then the built program in a real
-# window; then the Windows build's tests under wine; then the sanitized tests and the fuzz runs; on
+# window, then the browser build walked in Chromium; then the Windows build's tests under wine; then the sanitized tests and the fuzz runs; on
 # CI (or with VERBES_TEST_PACKAGE=1) also the Debian package, checked by lintian, installed into the
 # system and started from its desktop entry. It works from a clone as from a release archive.
 set -euo pipefail
@@ -15,7 +15,7 @@ fi
 
 # What every script below installs, all at once, so that root's password is asked for only now;
 # each script still installs its own when run alone, and finds nothing missing here.
-sets=(--real-window-orca --windows --sanitizers)
+sets=(--real-window-orca --windows --web --sanitizers)
 if [[ $testPackage == true ]]; then
     sets+=(--package)
 fi
@@ -35,6 +35,9 @@ cmake --build --preset tests
 ctest --preset tests
 
 scripts/test-real-window.sh
+
+# The browser build, cross-built in its own folder, walked in headless Chromium.
+scripts/test-real-page.sh
 
 # The Windows build, cross-built in its own folder, its tests run under wine.
 scripts/test-windows.sh
