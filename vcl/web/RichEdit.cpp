@@ -98,7 +98,7 @@ TRichEdit::TRichEdit(TForm& owner, int left, int top, int width, int height)
     : TControl(owner.Widget()->Form()->Own<RichElement>(&owner.Widget()->Form()->client), left, top,
                width, height) {}
 
-void TRichEdit::SetLines(const TStringList& lines) {
+void TRichEdit::ShowLines(const TStringList& lines) {
     RichText& text = RichOf(Widget())->text;
     text.lines.clear();
     text.bold.clear();
@@ -132,19 +132,11 @@ int TRichEdit::LineIndex(int index) const {
     return start;
 }
 
-void TRichEdit::SetSelStart(int start) {
-    selStart = std::max(start, 0);
-}
-
-void TRichEdit::SetSelLength(int length) {
-    selLength = std::max(length, 0);
-}
-
-void TRichEdit::SetSelectionBold(bool bold) {
+void TRichEdit::FormatBold(int start, int length, bool bold) {
     RichText& text = RichOf(Widget())->text;
     for (int line = 0; line < LineCount(); ++line) {
-        const int begin = std::max(selStart - LineIndex(line), 0);
-        const int end = std::min(selStart + selLength - LineIndex(line), LineLength(line));
+        const int begin = std::max(start - LineIndex(line), 0);
+        const int end = std::min(start + length - LineIndex(line), LineLength(line));
         for (int at = begin; at < end; ++at) {
             text.bold[line][at] = bold ? 1 : 0;
         }
