@@ -477,8 +477,12 @@ void GridView::Press(const PageEvent& event) {
     if (!doubleClick) {
         rowClicks.Press(onARow, time);
     }
-    if (onARow && event.col >= options.FixedCols && !options.Editing) {
-        MoveTo({event.col, event.row}, event.shift);
+    if (!options.Editing) {
+        // The page leaves the focus where it was on a cell's press (PageEvents.js).
+        Element::Focus();
+        if (onARow && event.col >= options.FixedCols) {
+            MoveTo({event.col, event.row}, event.shift);
+        }
     }
     if (bothClicksOnARow && OnDoubleClick) {
         OnDoubleClick();
