@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in Release in their own build folder, runs them
 # all and prints one table: start-up against a bare Qt window, and the Windows program's start-up
-# under wine against a bare Win32 window; the learner's actions, the quiz engine's worst draws.
+# under wine against a bare Win32 window; the browser build's page against a bare page in
+# Chromium, its size and its actions; the learner's actions, the quiz engine's worst draws.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Xvfb gives the start-up figures on a real X server besides the offscreen platform.
-scripts/install-dependencies.sh --windows xvfb xauth
+scripts/install-dependencies.sh --windows --web xvfb xauth
 source scripts/lib/wine.sh
+source scripts/lib/web-tools.sh
+ensure_playwright
 
 build="build-bench"
 cmake --preset bench --log-level=WARNING > /dev/null
@@ -24,6 +27,13 @@ if ! cmake --build --preset windows --target bare_window startup_program \
     exit 1
 fi
 windowsBench="build-windows/bench"
+# The browser pair: the shipped page and the bare page, built alike.
+cmake --preset web-bench --log-level=WARNING > /dev/null
+if ! cmake --build --preset web-bench > "$build/bench-web-build.log" 2>&1; then
+    cat "$build/bench-web-build.log"
+    exit 1
+fi
+webBench="build-web-bench"
 
 # Start-ups of each program, taken in turns, per platform.
 runs=${VERBES_BENCH_RUNS:-100}
@@ -61,6 +71,10 @@ wine_start
 setarch -R "$bench/startup_bench" wine wine "$runs" "$windowsBench/bare_window.exe" \
     "$windowsBench/startup_program.exe"
 wine_stop
+
+# The page and the bare page opened in turns in Chromium, then the page's actions.
+node bench/web/page-bench.mjs "$webBench/site" "$webBench/bench/bare-page" \
+    "${VERBES_BENCH_WEB_RUNS:-20}"
 
 "$bench/actions_bench" --benchmark_repetitions=9 --benchmark_min_time=0.1
 "$bench/draw_bench" --benchmark_filter='DrawTheLastVerbLeft/second:59|DrawPastTheRoundLimit' \

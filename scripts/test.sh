@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format and the scripts, builds everything with its
 # tests and runs every test: the unit and offscreen window tests, then the built program in a real
-# window; then the Windows build's tests under wine; then the browser build's tests in headless
-# Chromium; then the sanitized tests and the fuzz runs; on CI (or with VERBES_TEST_PACKAGE=1) also
-# the Debian package, checked by lintian, installed into the system and started from its desktop
-# entry. It works from a clone as from a release archive.
+# window, then the browser build walked in Chromium; then the Windows build's tests under wine; then
+# the browser build's tests in headless Chromium; then the sanitized tests and the fuzz runs; on CI
+# (or with VERBES_TEST_PACKAGE=1) also the Debian package, checked by lintian, installed into the
+# system and started from its desktop entry. It works from a clone as from a release archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,6 +36,9 @@ cmake --build --preset tests
 ctest --preset tests
 
 scripts/test-real-window.sh
+
+# The browser build, cross-built in its own folder, walked in headless Chromium.
+scripts/test-real-page.sh
 
 # The Windows build, cross-built in its own folder, its tests run under wine.
 scripts/test-windows.sh

@@ -38,8 +38,9 @@ int TApplication::Run() {
     if (mainForm != nullptr) {
         mainForm->Show();
     }
-    // The other windows are made ready once the main menu shows, so that they open at once.
-    webbackend::RunAfterNextFrame(webbackend::FormWidget::PrepareAll);
+    // The other windows are made ready once the main menu is drawn, off the page's start, so
+    // that they open at once.
+    webbackend::RunWhenIdle(webbackend::FormWidget::PrepareAll);
     webbackend::RunEventsUntil([] { return false; });
     webbackend::ClearProgramEnd();
     // The page stays; it says that the program ended, and how to start it again.

@@ -29,9 +29,16 @@ EM_ASYNC_JS(void, WaitForPageEvent, (), {
 EM_JS(void, QueueTimer, (int taskId, int milliseconds), {
     setTimeout(function() { Module.vclEvents.push({type: "task", task: taskId}); }, milliseconds);
 });
-EM_JS(void, QueueAfterFrame, (int taskId), {
+// After the frame, once the page has nothing else to do: the frame is painted and its input
+// handled first (a page without idle callbacks takes the first turn after the frame).
+EM_JS(void, QueueWhenIdle, (int taskId), {
     requestAnimationFrame(function() {
-        setTimeout(function() { Module.vclEvents.push({type: "task", task: taskId}); }, 0);
+        var push = function() { Module.vclEvents.push({type: "task", task: taskId}); };
+        if (typeof requestIdleCallback === "function") {
+            requestIdleCallback(push, {timeout: 500});
+        } else {
+            setTimeout(push, 0);
+        }
     });
 });
 // clang-format on
@@ -127,10 +134,10 @@ void RunLater(int milliseconds, std::function<void()> task) {
     QueueTimer(taskId, milliseconds);
 }
 
-void RunAfterNextFrame(std::function<void()> task) {
+void RunWhenIdle(std::function<void()> task) {
     const int taskId = nextTaskId++;
     laterTasks.emplace(taskId, std::move(task));
-    QueueAfterFrame(taskId);
+    QueueWhenIdle(taskId);
 }
 
 }  // namespace webbackend

@@ -21,7 +21,7 @@ void ClearProgramEnd();
 
 /// Runs `task` from the loop after `milliseconds`, as an event of its own (the tests' timers).
 void RunLater(int milliseconds, std::function<void()> task);
-/// Runs `task` from the loop once the page has drawn what it shows now.
-void RunAfterNextFrame(std::function<void()> task);
+/// Runs `task` from the loop once the page has drawn what it shows now and is idle.
+void RunWhenIdle(std::function<void()> task);
 
 }  // namespace webbackend

@@ -486,9 +486,13 @@ void GridView::Press(const PageEvent& event) {
         rowClicks.Press(onARow, time);
     }
     dragging = false;
-    if (onARow && event.col >= options.FixedCols && !options.Editing) {
-        MoveTo({event.col, event.row}, event.shift);
-        dragging = !doubleClick;
+    if (!options.Editing) {
+        // The page leaves the focus where it was on a cell's press (PageEvents.js).
+        Element::Focus();
+        if (onARow && event.col >= options.FixedCols) {
+            MoveTo({event.col, event.row}, event.shift);
+            dragging = !doubleClick;
+        }
     }
     if (bothClicksOnARow && OnDoubleClick) {
         OnDoubleClick();

@@ -126,7 +126,12 @@ Module.vclEvents = (function () {
         Module.vclRaise(form);
         // A press on a form's face keeps the focus in the form, as a window's would.
         var focusable = event.target.closest("button, input, [tabindex]");
-        if (!focusable) {
+        // A press on a cell of a grid without editors is the grid's: the program focuses it,
+        // or the window a double-click opens, so the browser moves no focus after it.
+        if (focusable && focusable.getAttribute("role") === "grid" &&
+            event.target.closest("[data-row]")) {
+            event.preventDefault();
+        } else if (!focusable) {
             event.preventDefault();
             var last = form.vclLastFocus;
             if (last && form.contains(last) && document.activeElement !== last) {

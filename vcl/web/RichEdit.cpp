@@ -47,45 +47,74 @@ public:
         return own < 0 ? text.defaultBold : own == 1;
     }
 
-    /// Shows the paragraphs, each bold run in its own element, written as HTML in one go.
+    /// Shows the paragraphs, each bold run in its own element. The text is written as HTML in
+    /// one go; when it cannot have changed on the page since (read-only), only the paragraphs
+    /// whose HTML differs are written again, so that a note's bold title is one paragraph's change.
     void Render() {
-        std::u16string html;
+        std::vector<std::u16string> html;
+        html.reserve(text.lines.size());
         for (std::size_t line = 0; line < text.lines.size(); ++line) {
-            const std::u16string& units = text.lines[line];
-            html += units.empty() ? u"<div><br>" : u"<div>";
-            std::size_t start = 0;
-            while (start < units.size()) {
-                const bool bold = Bold(static_cast<int>(line), static_cast<int>(start));
-                std::size_t end = start + 1;
-                while (end < units.size() &&
-                       Bold(static_cast<int>(line), static_cast<int>(end)) == bold) {
-                    ++end;
-                }
-                html += bold ? u"<b>" : u"";
-                for (std::size_t at = start; at < end; ++at) {
-                    switch (units[at]) {
-                        case u'&':
-                            html += u"&amp;";
-                            break;
-                        case u'<':
-                            html += u"&lt;";
-                            break;
-                        case u'>':
-                            html += u"&gt;";
-                            break;
-                        default:
-                            html += units[at];
-                    }
-                }
-                html += bold ? u"</b>" : u"";
-                start = end;
-            }
-            html += u"</div>";
+            html.push_back(LineHtml(static_cast<int>(line)));
         }
-        node.set("innerHTML", val(html));
+        if (readOnly && html.size() == shown.size()) {
+            const val paragraphs = node["children"];
+            for (std::size_t line = 0; line < html.size(); ++line) {
+                if (html[line] != shown[line]) {
+                    paragraphs[line].set("innerHTML", val(html[line]));
+                }
+            }
+        } else {
+            std::u16string all;
+            for (const std::u16string& paragraph : html) {
+                all += u"<div>" + paragraph + u"</div>";
+            }
+            node.set("innerHTML", val(all));
+        }
+        shown = std::move(html);
     }
 
     RichText text;
+    /// The page refuses typing, so what it shows is what was last written.
+    bool readOnly = false;
+
+private:
+    std::u16string LineHtml(int line) const {
+        const std::u16string& units = text.lines[line];
+        if (units.empty()) {
+            return u"<br>";
+        }
+        std::u16string html;
+        std::size_t start = 0;
+        while (start < units.size()) {
+            const bool bold = Bold(line, static_cast<int>(start));
+            std::size_t end = start + 1;
+            while (end < units.size() && Bold(line, static_cast<int>(end)) == bold) {
+                ++end;
+            }
+            html += bold ? u"<b>" : u"";
+            for (std::size_t at = start; at < end; ++at) {
+                switch (units[at]) {
+                    case u'&':
+                        html += u"&amp;";
+                        break;
+                    case u'<':
+                        html += u"&lt;";
+                        break;
+                    case u'>':
+                        html += u"&gt;";
+                        break;
+                    default:
+                        html += units[at];
+                }
+            }
+            html += bold ? u"</b>" : u"";
+            start = end;
+        }
+        return html;
+    }
+
+    /// Each paragraph's HTML as last written to the page.
+    std::vector<std::u16string> shown;
 };
 
 RichElement* RichOf(NativeWindow element) {
@@ -164,6 +193,7 @@ bool TRichEdit::LineIsBold(int index) const {
 }
 
 void TRichEdit::SetReadOnly(bool readOnly) {
+    RichOf(Widget())->readOnly = readOnly;
     Widget()->SetAttribute("aria-readonly", readOnly ? "true" : "false");
 }
 
