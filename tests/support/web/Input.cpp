@@ -26,6 +26,15 @@ val Step(const char* what) {
 
 }  // namespace
 
+bool IsShown(const val& node) {
+    if (!node["isConnected"].as<bool>()) {
+        return false;
+    }
+    val visibility = val::object();
+    visibility.set("visibilityProperty", true);
+    return node.call<bool>("checkVisibility", visibility);
+}
+
 PagePoint PointOf(const val& node, double x, double y) {
     const val box = node.call<val>("getBoundingClientRect");
     return {box["left"].as<double>() + x, box["top"].as<double>() + y};

@@ -15,6 +15,10 @@ struct PagePoint {
     double y = 0;
 };
 
+/// Whether `node` shows on the page: in the document, laid out and not hidden to the eye (a hidden
+/// window stays laid out, out of sight).
+bool IsShown(const emscripten::val& node);
+
 /// The point (`x`, `y`) of `node`'s box, from its top left corner.
 PagePoint PointOf(const emscripten::val& node, double x, double y);
 /// The middle of `node`'s box, the page scrolled first to bring the box into sight if need be.

@@ -30,9 +30,7 @@ NativeWindow FrontModalWindow() {
 }
 
 bool WindowShown(NativeWindow window) {
-    const val node = NodeOf(window);
-    return node["isConnected"].as<bool>() &&
-           node.call<val>("getClientRects")["length"].as<int>() > 0;
+    return webinput::IsShown(NodeOf(window));
 }
 
 std::optional<SeenMessage> ReadMessageBox(NativeWindow window) {

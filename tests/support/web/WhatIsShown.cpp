@@ -30,11 +30,6 @@ int Rounded(const val& number) {
     return static_cast<int>(std::lround(number.as<double>()));
 }
 
-bool IsShown(const val& node) {
-    return node["isConnected"].as<bool>() &&
-           node.call<val>("getClientRects")["length"].as<int>() > 0;
-}
-
 /// A length of the computed style, in CSS pixels ("12px").
 int Pixels(const val& style, const char* property) {
     return static_cast<int>(std::lround(val::global("parseFloat")(style[property]).as<double>()));
@@ -43,7 +38,7 @@ int Pixels(const val& style, const char* property) {
 /// Where `node`'s box stands: in the viewport once it shows; before, where its style puts it in
 /// its container, as a window system keeps a hidden window's place.
 ScreenRect BoxOf(const val& node) {
-    if (!IsShown(node)) {
+    if (!webinput::IsShown(node)) {
         const val style = Style(node);
         return {Pixels(style, "left"), Pixels(style, "top"), Pixels(style, "width"),
                 Pixels(style, "height")};
@@ -69,7 +64,7 @@ std::vector<std::string> ShownWindowCaptions() {
         val::global("document").call<val>("querySelectorAll", std::string(".vcl-form"));
     for (int i = 0; i < forms["length"].as<int>(); ++i) {
         const val form = forms[i];
-        if (IsShown(form)) {
+        if (webinput::IsShown(form)) {
             captions.push_back(
                 form.call<val>("querySelector", std::string(".vcl-caption"))["textContent"]
                     .as<std::string>());
@@ -103,7 +98,7 @@ ScreenRect ClientRect(const TForm& form) {
 ScreenRect ControlRect(const TControl& control) {
     const val node = NodeOf(control.Widget());
     const ScreenRect box = BoxOf(node);
-    if (!IsShown(node)) {
+    if (!webinput::IsShown(node)) {
         return box;
     }
     const ScreenRect area = BoxOf(node.call<val>("closest", std::string(".vcl-client")));
