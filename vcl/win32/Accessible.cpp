@@ -12,11 +12,13 @@
 
 #include <iterator>
 #include <unordered_map>
+#include <vector>
 
 using win32backend::AccessibleObject;
 using win32backend::GiveLong;
 using win32backend::GiveText;
 using win32backend::IsSelf;
+using win32backend::ServedObject;
 
 namespace {
 
@@ -73,6 +75,23 @@ Text WithoutAccessKey(const Text& caption) {
         said += caption[i];
     }
     return said;
+}
+
+/// A caption as it is said: a static text made to show its ampersands shows them all.
+Text SaidCaption(HWND window) {
+    const Text caption = WindowText(window);
+    const bool showsAmpersands = IsClass(window, L"Static") && (StyleOf(window) & SS_NOPREFIX) != 0;
+    return showsAmpersands ? caption : WithoutAccessKey(caption);
+}
+
+/// The window's child windows, in the order the system keeps them.
+std::vector<HWND> ChildWindows(HWND window) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        children.push_back(child);
+    }
+    return children;
 }
 
 /// The role of a kind of window; 0 leaves the system's.
@@ -152,7 +171,7 @@ public:
         }
         if (!IsTextBox(window)) {
             // Its text is its caption; a text box's is what it holds.
-            return GiveText(WithoutAccessKey(WindowText(window)), name);
+            return GiveText(SaidCaption(window), name);
         }
         return system->get_accName(child, name);
     }
@@ -193,15 +212,40 @@ public:
         return GiveLong(told | StateOfWindow(window), state);
     }
 
-    // The rest is the system's: where the window stands, its parent and children, its focus.
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
-        return system->get_accParent(parent);
-    }
+    // A window's children are its child windows, each the object it serves: the system's object
+    // gives their number but, under wine, not the objects themselves, so that a reader walking a
+    // form or a message box would find none of their texts.
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-        return system->get_accChildCount(count);
+        const std::vector<HWND> children = ChildWindows(window);
+        if (children.empty()) {
+            return system->get_accChildCount(count);
+        }
+        if (count == nullptr) {
+            return E_POINTER;
+        }
+        *count = static_cast<long>(children.size());
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
-        return system->get_accChild(child, object);
+        const std::vector<HWND> children = ChildWindows(window);
+        if (children.empty()) {
+            return system->get_accChild(child, object);
+        }
+        if (object == nullptr) {
+            return E_POINTER;
+        }
+        *object = nullptr;
+        if (child.vt != VT_I4 || child.lVal < 1 ||
+            static_cast<std::size_t>(child.lVal) > children.size()) {
+            return E_INVALIDARG;
+        }
+        *object = ServedObject(children[static_cast<std::size_t>(child.lVal) - 1]);
+        return *object != nullptr ? S_OK : S_FALSE;
+    }
+
+    // The rest is the system's: where the window stands, its parent, its focus.
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return system->get_accParent(parent);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         return system->get_accHelp(child, help);
@@ -280,6 +324,34 @@ bool AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& 
     }
     answer = win32backend::AnswerWith(new ControlObject(window, system), wParam);
     return true;
+}
+
+namespace {
+
+/// The window the system last told has the focus, since `ListenForToldFocus`.
+HWND toldFocus = nullptr;
+
+void CALLBACK HearToldFocus(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+    if (object == OBJID_CLIENT) {
+        toldFocus = window;
+    }
+}
+
+}  // namespace
+
+void ListenForToldFocus() {
+    // Out of context, as a reader's: the events reach this thread's loop in the order told.
+    static const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, HearToldFocus,
+                        GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    (void)hook;
+    toldFocus = nullptr;
+}
+
+void TellFocusUnlessTold(HWND focus) {
+    if (focus != toldFocus) {
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 void SetAccessibleName(HWND window, const Text& name) {

@@ -64,10 +64,17 @@ void TakeFormFont(HWND box) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-/// Makes the box an alert to assistive technology, and tells it so, as it first opens.
+/// Makes the box an alert to assistive technology, and tells it so, as it first opens: the alert
+/// is described by the box's text, which a reader hearing it says, and the box's controls are
+/// served too, so that a reader walking the box finds its text as a static text.
 void TellAlert(HWND box) {
     if (SetAccessibleRole(box, ROLE_SYSTEM_ALERT)) {
         ServeAccessibleObject(box);
+        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            ServeAccessibleObject(child);
+        }
+        SetAccessibleDescription(box, WindowText(MessageBoxText(box)));
         NotifyWinEvent(EVENT_SYSTEM_ALERT, box, OBJID_CLIENT, CHILDID_SELF);
     }
 }

@@ -214,9 +214,18 @@ LRESULT FormWidget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 const HWND focus = IsWindow(focusOnActivation) && IsChild(window, focusOnActivation)
                                        ? focusOnActivation
                                        : FirstTabStop();
+                ListenForToldFocus();
                 SetFocus(focus != nullptr ? focus : window);
+                PostMessageW(window, WM_FORMFOCUSED, 0, 0);
             }
             return 0;
+        case WM_FORMFOCUSED: {
+            const HWND focus = GetFocus();
+            if (IsWindowVisible(window) && GetActiveWindow() == window && IsChild(window, focus)) {
+                TellFocusUnlessTold(focus);
+            }
+            return 0;
+        }
         case WM_SYSCOMMAND:
             // A modal form minimised would leave the program's other windows disabled with
             // nothing on the screen to say why: it has no minimise box, and the system menu's

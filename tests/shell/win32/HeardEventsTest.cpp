@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <oleacc.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,6 +57,39 @@ protected:
 
     ModalDriver driver;
 };
+
+/// The children of the object `window` serves, as a reader walking it reads them: each handed
+/// over as an object of its own.
+std::vector<Reading> ChildrenRead(HWND window) {
+    std::vector<Reading> children;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object)))) {
+        return children;
+    }
+    long count = 0;
+    object->get_accChildCount(&count);
+    for (long id = 1; id <= count; ++id) {
+        VARIANT child;
+        child.vt = VT_I4;
+        child.lVal = id;
+        IDispatch* dispatch = nullptr;
+        if (object->get_accChild(child, &dispatch) == S_OK && dispatch != nullptr) {
+            HWND childWindow = nullptr;
+            IOleWindow* oleWindow = nullptr;
+            if (SUCCEEDED(dispatch->QueryInterface(__uuidof(IOleWindow),
+                                                   reinterpret_cast<void**>(&oleWindow)))) {
+                oleWindow->GetWindow(&childWindow);
+                oleWindow->Release();
+            }
+            children.push_back(reader::Read(childWindow));
+            dispatch->Release();
+        }
+    }
+    object->Release();
+    return children;
+}
 
 /// The first event of `kind` heard of an object named `name`.
 std::vector<Heard>::const_iterator FirstNamed(const std::vector<Heard>& heard, Event kind,
@@ -121,6 +158,31 @@ TEST_F(HeardEventsTest, ValiderIsHeardAsSuivantWithTheVerdictThenTheClosingAlert
     })) << testing::PrintToString(heard);
 }
 
+TEST_F(HeardEventsTest, TheClosingAlertIsHeardWithItsMessageFoundAsTheBoxsStaticText) {
+    StartQuiz("1");
+    ClickOn(Interrogation->Suivant);
+    TypeAnswer(true);
+    ClickOn(Interrogation->Valider);
+    std::vector<Reading> boxChildren;
+    driver.Then([&boxChildren] { boxChildren = ChildrenRead(GetActiveWindow()); });
+    reader::Listener listener;
+    ClickOn(Interrogation->Suivant);
+    ASSERT_EQ(driver.Messages.size(), 1u);
+    const std::vector<Heard> heard = listener.HeardSoFar();
+    const auto alert = std::find_if(heard.begin(), heard.end(),
+                                    [](const Heard& event) { return event.event == Event::Alert; });
+    ASSERT_NE(alert, heard.end()) << testing::PrintToString(heard);
+    EXPECT_NE(alert->object.description.find("Fin du QUIZZ : 1 sur 1"), std::string::npos)
+        << "a reader hearing the alert hears its message: " << testing::PrintToString(*alert);
+    EXPECT_TRUE(std::any_of(boxChildren.begin(), boxChildren.end(),
+                            [](const Reading& child) {
+                                return child.role == Role::StaticText &&
+                                       child.name.find("Fin du QUIZZ : 1 sur 1") !=
+                                           std::string::npos;
+                            }))
+        << "a reader walking the box finds its text: " << testing::PrintToString(boxChildren);
+}
+
 TEST_F(HeardEventsTest, TheCourseTableTakingTheFocusIsHeardLastAsItsCurrentCell) {
     ClickOn(Board->Cours);
     TStringGrid& table = Tableau->DisplayStringGrid;
@@ -158,6 +220,28 @@ TEST_F(HeardEventsTest, TheCourseTablesCurrentCellIsHeardAsItMoves) {
     EXPECT_EQ(focused, (std::vector<Reading>{{Role::Cell, "prétérit 1", ""},
                                              {Role::Cell, "prétérit 1", ""}}))
         << "each cell is heard by its column's title";
+}
+
+/// The program as it starts: its windows made and nothing focused, the main menu not shown yet.
+class FirstWindowTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        windows = std::make_unique<ProgramWindows>(ShippedCatalogue());
+        SetFocus(nullptr);
+    }
+};
+
+TEST_F(FirstWindowTest, TheMainMenuShowingIsHeardFocusedOnItsFirstButtonOnce) {
+    reader::Listener listener;
+    Board->Show();
+    std::vector<Reading> focused;
+    for (const Heard& event : listener.HeardSoFar()) {
+        if (event.event == Event::Focus) {
+            focused.push_back(event.object);
+        }
+    }
+    EXPECT_EQ(focused, (std::vector<Reading>{{Role::Button, "QUITTER", ""}}))
+        << "told once, though no window of the program had the focus before";
 }
 
 }  // namespace
