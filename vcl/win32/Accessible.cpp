@@ -5,7 +5,6 @@
 #include "vcl/win32/Accessible.h"
 
 #include "vcl/win32/AccessibleObject.h"
-#include "vcl/win32/FormWindow.h"
 #include "vcl/win32/WideText.h"
 
 #include <oleacc.h>
@@ -350,11 +349,6 @@ void ListenForToldFocus() {
 }
 
 void TellFocusUnlessTold(HWND focus) {
-    // A grid's focus is its current cell's, which the grid tells itself, as it takes the focus:
-    // the system's event for it may not have reached this thread's loop yet.
-    if (SendMessageW(focus, WM_TELLOWNFOCUS, 0, 0) != 0) {
-        return;
-    }
     if (focus != toldFocus) {
         NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, OBJID_CLIENT, CHILDID_SELF);
     }

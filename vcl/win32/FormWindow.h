@@ -12,9 +12,6 @@ constexpr UINT WM_FORMSHOWING = WM_APP + 1;
 /// What a form posts itself as it is activated and focuses a control: handled once the system has
 /// told what it does of it, it tells that focus where the system told none.
 constexpr UINT WM_FORMFOCUSED = WM_APP + 2;
-/// Asks a control that tells its own focus (a grid tells its current cell's) to tell it, unless it
-/// has; it answers nonzero. Other windows answer zero, and their focus is told for them.
-constexpr UINT WM_TELLOWNFOCUS = WM_APP + 3;
 
 /// Gives a key to the form that has the focus before its window does: Tab and Shift+Tab move
 /// along its tab order, Enter presses its Enter button, Escape its cancel button... Returns

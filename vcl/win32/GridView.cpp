@@ -155,9 +155,6 @@ LRESULT GridView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(font);
-        case WM_TELLOWNFOCUS:
-            TellFocusedCell();
-            return 1;
         case WM_SETFOCUS:
             // A grid with edit boxes takes the focus into its current cell's.
             if (options.Editing) {
