@@ -214,12 +214,10 @@ LRESULT FormWidget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 const HWND focus = IsWindow(focusOnActivation) && IsChild(window, focusOnActivation)
                                        ? focusOnActivation
                                        : FirstTabStop();
-                ListenForToldFocus();
                 SetFocus(focus != nullptr ? focus : window);
-                PostMessageW(window, WM_FORMFOCUSED, 0, 0);
             }
             return 0;
-        case WM_FORMFOCUSED: {
+        case WM_FORMSHOWN: {
             const HWND focus = GetFocus();
             if (IsWindowVisible(window) && GetActiveWindow() == window && IsChild(window, focus)) {
                 TellFocusUnlessTold(focus);
@@ -504,8 +502,10 @@ void TForm::Show() {
     }
     PlaceCentred();
     FocusFirstTabStop();
+    ListenForToldFocus();
     ShowWindow(widget->window, IsIconic(widget->window) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(widget->window);
+    PostMessageW(widget->window, WM_FORMSHOWN, 0, 0);
 }
 
 void TForm::ShowModal() {
