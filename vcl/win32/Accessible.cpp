@@ -326,34 +326,6 @@ bool AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& 
     return true;
 }
 
-namespace {
-
-/// The window the system last told has the focus, since `ListenForToldFocus`.
-HWND toldFocus = nullptr;
-
-void CALLBACK HearToldFocus(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
-    if (object == OBJID_CLIENT) {
-        toldFocus = window;
-    }
-}
-
-}  // namespace
-
-void ListenForToldFocus() {
-    // Out of context, as a reader's: the events reach this thread's loop in the order told.
-    static const HWINEVENTHOOK hook =
-        SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, HearToldFocus,
-                        GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
-    (void)hook;
-    toldFocus = nullptr;
-}
-
-void TellFocusUnlessTold(HWND focus) {
-    if (focus != toldFocus) {
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, focus, OBJID_CLIENT, CHILDID_SELF);
-    }
-}
-
 void SetAccessibleName(HWND window, const Text& name) {
     Text& told = FactsOf()[window].name;
     if (told != name) {

@@ -16,13 +16,6 @@ void ServeAccessibleObject(HWND window);
 /// (a form); false when the request is for another object, which the window leaves to the system.
 bool AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& answer);
 
-/// Starts hearing, as a reader does, which window the system tells has the focus, from now on: a
-/// form about to show does, so that once it is shown and active its focus is told exactly once.
-void ListenForToldFocus();
-/// Tells assistive technology that `focus` has the focus, unless the system told so since
-/// `ListenForToldFocus`: wine tells nothing as a program's first window shows and takes the focus.
-void TellFocusUnlessTold(HWND focus);
-
 /// The window's accessible name; empty gives its label's caption, else its own text, back.
 void SetAccessibleName(HWND window, const Text& name);
 /// The window's accessible description; empty gives none.

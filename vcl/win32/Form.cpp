@@ -217,13 +217,6 @@ LRESULT FormWidget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 SetFocus(focus != nullptr ? focus : window);
             }
             return 0;
-        case WM_FORMSHOWN: {
-            const HWND focus = GetFocus();
-            if (IsWindowVisible(window) && GetActiveWindow() == window && IsChild(window, focus)) {
-                TellFocusUnlessTold(focus);
-            }
-            return 0;
-        }
         case WM_SYSCOMMAND:
             // A modal form minimised would leave the program's other windows disabled with
             // nothing on the screen to say why: it has no minimise box, and the system menu's
@@ -502,10 +495,8 @@ void TForm::Show() {
     }
     PlaceCentred();
     FocusFirstTabStop();
-    ListenForToldFocus();
     ShowWindow(widget->window, IsIconic(widget->window) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(widget->window);
-    PostMessageW(widget->window, WM_FORMSHOWN, 0, 0);
 }
 
 void TForm::ShowModal() {

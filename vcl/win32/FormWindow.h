@@ -9,9 +9,6 @@
 /// may leave unmade what only a shown window needs (edit boxes, a tooltip, the rich edit) until
 /// then, since a form hidden at start-up may never show.
 constexpr UINT WM_FORMSHOWING = WM_APP + 1;
-/// What a form posts itself as it shows: handled once the system has told what showing it did,
-/// it tells the focus of the shown form where the system told none.
-constexpr UINT WM_FORMSHOWN = WM_APP + 2;
 
 /// Gives a key to the form that has the focus before its window does: Tab and Shift+Tab move
 /// along its tab order, Enter presses its Enter button, Escape its cancel button... Returns

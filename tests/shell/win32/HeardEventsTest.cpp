@@ -222,26 +222,4 @@ TEST_F(HeardEventsTest, TheCourseTablesCurrentCellIsHeardAsItMoves) {
         << "each cell is heard by its column's title";
 }
 
-/// The program as it starts: its windows made and nothing focused, the main menu not shown yet.
-class FirstWindowTest : public ProgramFixture {
-protected:
-    void SetUp() override {
-        windows = std::make_unique<ProgramWindows>(ShippedCatalogue());
-        SetFocus(nullptr);
-    }
-};
-
-TEST_F(FirstWindowTest, TheMainMenuShowingIsHeardFocusedOnItsFirstButtonOnce) {
-    reader::Listener listener;
-    Board->Show();
-    std::vector<Reading> focused;
-    for (const Heard& event : listener.HeardSoFar()) {
-        if (event.event == Event::Focus) {
-            focused.push_back(event.object);
-        }
-    }
-    EXPECT_EQ(focused, (std::vector<Reading>{{Role::Button, "QUITTER", ""}}))
-        << "told once, though no window of the program had the focus before";
-}
-
 }  // namespace
