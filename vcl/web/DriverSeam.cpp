@@ -64,7 +64,7 @@ Text ProgramText(std::u16string_view units) {
 }
 
 std::string DrawnFontName(NativeWindow window) {
-    const val style = val::global("getComputedStyle")(window->node);
+    const val style = val::global("getComputedStyle")(window->InPage());
     Text family = webbackend::TextOf(style["fontFamily"]);
     // The first family named, without its quotes.
     family = family.substr(0, family.find(','));

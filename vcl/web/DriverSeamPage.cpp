@@ -10,7 +10,7 @@
 namespace driverseam {
 
 emscripten::val PageNode(NativeWindow window) {
-    return window->node;
+    return window->InPage();
 }
 
 void RunLater(int milliseconds, std::function<void()> task) {

@@ -1,6 +1,8 @@
 // A page element made by the backend: its node, and the registry that finds it from an event.
 #include "vcl/web/Element.h"
 
+#include "vcl/web/FormWidget.h"
+
 #include <emscripten.h>
 
 #include <cmath>
@@ -32,7 +34,9 @@ EM_JS(emscripten::EM_VAL, MakeNode,
     var node = document.createElement(UTF8ToString(tag));
     node.className = UTF8ToString(cssClass);
     node.setAttribute("data-vcl-id", id);
-    (parent ? Emval.toValue(parent) : document.getElementById("desktop")).appendChild(node);
+    if (parent) {
+        Emval.toValue(parent).appendChild(node);
+    }
     return Emval.toHandle(node);
 });
 
@@ -162,6 +166,13 @@ bool Element::ShownInForm() const {
 // The page scrolls to the control that takes the focus, as a zoomed or small screen needs.
 void Element::Focus() {
     node.call<void>("focus");
+}
+
+const emscripten::val& Element::InPage() {
+    if (FormWidget* form = Form()) {
+        form->Attach();
+    }
+    return node;
 }
 
 int TextWidth(const Element& element, const Text& text) {

@@ -35,7 +35,8 @@ enum class ElementKind { Other, PushButton, RadioButton, LineEdit, Grid };
 
 class Element {
 public:
-    /// Makes a `tag` element inside `parent`'s node (none: inside the page's desktop).
+    /// Makes a `tag` element inside `parent`'s node; with none, the node stays out of the page
+    /// until its form puts it there.
     Element(const char* tag, Element* parent, const char* cssClass);
     virtual ~Element();
     Element(const Element&) = delete;
@@ -77,6 +78,9 @@ public:
     /// until then: told as its form opens, before the focus is chosen, or earlier, once the page
     /// has drawn the main form and waits.
     virtual void Prepare() {}
+
+    /// The node, its form put in the page first, for what reads the page's layout or style.
+    const emscripten::val& InPage();
 
     emscripten::val node;
     /// What the element does with one of its own events; false hands it on to the element above.

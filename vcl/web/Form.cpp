@@ -25,6 +25,8 @@ constexpr int Border = TForm::FrameWidth / 2;
 constexpr int TitleBarHeight = TForm::FrameHeight - TForm::FrameWidth;
 
 std::vector<FormWidget*> modalForms;
+/// Every form, in the order it was made.
+std::vector<FormWidget*> allForms;
 
 /// Only the innermost modal form, if any, takes input; the rest of the page is inert.
 void UpdateInert() {
@@ -82,10 +84,28 @@ FormWidget::FormWidget(TForm& owner, int width, int height, const Text& caption)
     SetCaption(caption);
     SetStatedSize(width, height);
     SetShown(false);
+    allForms.push_back(this);
 }
 
 FormWidget::~FormWidget() {
     modalForms.erase(std::remove(modalForms.begin(), modalForms.end(), this), modalForms.end());
+    allForms.erase(std::remove(allForms.begin(), allForms.end(), this), allForms.end());
+}
+
+void FormWidget::Attach() {
+    if (attached) {
+        return;
+    }
+    attached = true;
+    val desktop = val::global("document").call<val>("getElementById", std::string("desktop"));
+    // The forms made after it that are already in the page follow it.
+    const auto next =
+        std::find_if(std::find(allForms.begin(), allForms.end(), this) + 1, allForms.end(),
+                     [](const FormWidget* form) { return form->attached; });
+    desktop.call<void>("insertBefore", node, next != allForms.end() ? (*next)->node : val::null());
+    if (!modalForms.empty()) {
+        UpdateInert();
+    }
 }
 
 FormWidget* FormWidget::Of(const Element* element) {
@@ -255,12 +275,9 @@ void FormWidget::PrepareElements() {
 }
 
 void FormWidget::PrepareAll() {
-    const val forms =
-        val::global("document").call<val>("querySelectorAll", std::string(".vcl-form"));
-    for (int i = 0; i < forms["length"].as<int>(); ++i) {
-        if (FormWidget* form = Of(Element::Around(forms[i]))) {
-            form->PrepareElements();
-        }
+    for (std::size_t i = 0; i < allForms.size(); ++i) {
+        allForms[i]->Attach();
+        allForms[i]->PrepareElements();
     }
 }
 
@@ -353,6 +370,7 @@ void TForm::FocusFirstTabStop() {
 void TForm::Show() {
     const bool opening = !widget->Shown();
     if (opening) {
+        widget->Attach();
         widget->PrepareElements();
     }
     PlaceCentred();

@@ -56,6 +56,10 @@ public:
     static FormWidget* FrontForm();
     /// Has each of its elements make what a shown form needs.
     void PrepareElements();
+    /// Puts the form's elements in the page, hidden until it shows, in the order the forms were
+    /// made; until then they are made apart, so that the page's start lays out only the forms
+    /// it shows.
+    void Attach();
     /// Has every form's elements make it, for the forms not shown yet to open at once.
     static void PrepareAll();
 
@@ -77,6 +81,7 @@ private:
     bool MoveAmongRadioButtons(const Element* focus, bool forward);
 
     std::vector<std::unique_ptr<Element>> owned;
+    bool attached = false;
 };
 
 /// Presses a push button as a click would.
