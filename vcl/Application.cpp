@@ -22,6 +22,9 @@ TApplication::~TApplication() {
 
 void TApplication::SetMainForm(TForm* form) {
     mainForm = form;
+    if (mainForm != nullptr) {
+        MainFormNamed();
+    }
 }
 
 void TApplication::ShowException(const std::exception& exception) {

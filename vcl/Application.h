@@ -41,6 +41,9 @@ public:
 
 private:
     void FormClosed(const TForm& form) override;
+    /// What the backend does as the main form is named, before the program makes its other
+    /// windows.
+    void MainFormNamed();
 
     /// What the backend keeps for the program: its toolkit's application object, its texts.
     /// Made and deleted by the backend, so that the shared code need not know it.

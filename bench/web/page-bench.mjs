@@ -19,31 +19,34 @@ const firstShowingLimitMs = 16;
 const sizeLimitBytes = 1e6;
 
 // In the page before its own scripts: resolves `__menuDrawn` with the time since the navigation
-// began once QUITTER is laid out, the fonts are loaded and the frame that shows it has been drawn
-// (the message after an animation frame comes once that frame has been painted).
+// began at which Chromium painted QUITTER's text in its loaded font. That is the paint's own time
+// (Element Timing), not a message after the frame, which a page busy after its first frame (as
+// the program is, making its other windows) would hold back.
 const drawnProbe = () => {
   globalThis.__menuDrawn = new Promise((resolve) => {
-    const check = () => {
+    const painted = () =>
+      new Promise((paint) =>
+        new PerformanceObserver((entries, self) => {
+          self.disconnect();
+          paint(entries.getEntries()[0].renderTime);
+        }).observe({ type: "element", buffered: true }),
+      );
+    // Mutations are observed before the page renders: QUITTER is marked before it is painted.
+    const observer = new MutationObserver(() => {
       const quitter = [...document.querySelectorAll("button")].find(
-        (button) => button.textContent.trim() === "QUITTER" && button.getClientRects().length > 0,
+        (button) => button.textContent.trim() === "QUITTER",
       );
-      if (!quitter) return false;
+      if (!quitter || quitter.getClientRects().length === 0) return;
       observer.disconnect();
-      document.fonts.ready.then(() =>
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => resolve(performance.now());
-          channel.port2.postMessage(0);
-        }),
-      );
-      return true;
-    };
-    const observer = new MutationObserver(check);
-    document.addEventListener("DOMContentLoaded", () => {
-      if (!check()) {
-        observer.observe(document, { childList: true, subtree: true, attributes: true });
+      quitter.setAttribute("elementtiming", "menu-drawn");
+      if (document.fonts.check(getComputedStyle(quitter).font)) {
+        painted().then(resolve);
+      } else {
+        // Laid out before its font came: drawn in it in the frame after it comes.
+        document.fonts.ready.then(() => requestAnimationFrame(() => resolve(performance.now())));
       }
     });
+    observer.observe(document, { childList: true, subtree: true, attributes: true });
   });
 };
 

@@ -53,6 +53,9 @@ void TApplication::SetDesktopId(const Text& desktopId) {
     QGuiApplication::setDesktopFileName(ToQString(desktopId));
 }
 
+// The main form shows as the loop starts (Run).
+void TApplication::MainFormNamed() {}
+
 int TApplication::Run() {
     if (mainForm != nullptr) {
         mainForm->Show();

@@ -5,6 +5,7 @@
 #include "vcl/Form.h"
 #include "vcl/web/EventQueue.h"
 #include "vcl/web/FormWidget.h"
+#include "vcl/web/MessageBox.h"
 
 #include <emscripten/val.h>
 
@@ -33,6 +34,21 @@ void TApplication::SetTitle(const Text& newTitle) {
 
 // A page has no desktop entry.
 void TApplication::SetDesktopId(const Text& /*desktopId*/) {}
+
+// A page is drawn only once the program waits: the main menu is shown and drawn at once, while the
+// program goes on to make its other windows, so that a learner sees it as soon as a bare page would
+// show. What is done on it meanwhile waits in the event queue, handled in order once the loop runs.
+void TApplication::MainFormNamed() {
+    mainForm->Show();
+    webbackend::BeginStartUp();
+    webbackend::AwaitDrawnFrame();
+}
+
+void webbackend::HideMainFormShownEarly() {
+    if (webbackend::StartingUp() && Application != nullptr && Application->MainForm() != nullptr) {
+        webbackend::FormWidget::Of(Application->MainForm()->Widget())->Hide();
+    }
+}
 
 int TApplication::Run() {
     if (mainForm != nullptr) {

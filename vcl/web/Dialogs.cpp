@@ -88,6 +88,7 @@ void ShowBox(const Text& caption, const Text& message, BoxIcon icon) {
     const int width = TForm::FrameWidth + 2 * Margin + iconRoom + shownWidth;
     const int height =
         TForm::FrameHeight + 3 * Margin + std::max(textHeight, iconRoom) + ButtonHeight;
+    HideMainFormShownEarly();
     MessageBoxForm box(caption, message, icon, width, height, shownWidth, textHeight);
     shownBoxes.push_back({box.Widget(), box.text.Widget(), box.ok.Widget()});
     box.ShowModal();

@@ -17,6 +17,7 @@ namespace webbackend {
 namespace {
 
 bool endRequested = false;
+bool startingUp = false;
 int nextTaskId = 1;
 std::map<int, std::function<void()>> laterTasks;
 
@@ -24,6 +25,21 @@ std::map<int, std::function<void()>> laterTasks;
 /// Resolves as soon as an event waits; at once when one does already.
 EM_ASYNC_JS(void, WaitForPageEvent, (), {
     await Module.vclEvents.next();
+});
+
+// The message posted from the frame's callback comes once that frame is painted. A hidden page
+// draws no frames.
+EM_ASYNC_JS(void, AwaitDrawnFrameOfPage, (), {
+    if (document.hidden) {
+        return;
+    }
+    await new Promise(function(resolve) {
+        requestAnimationFrame(function() {
+            var channel = new MessageChannel();
+            channel.port1.onmessage = function() { resolve(); };
+            channel.port2.postMessage(0);
+        });
+    });
 });
 
 EM_JS(void, QueueTimer, (int taskId, int milliseconds), {
@@ -104,7 +120,16 @@ bool HandleOne() {
 
 }  // namespace
 
+void BeginStartUp() {
+    startingUp = true;
+}
+
+bool StartingUp() {
+    return startingUp;
+}
+
 bool RunEventsUntil(const std::function<bool()>& done) {
+    startingUp = false;
     while (!endRequested && !done()) {
         if (!HandleOne()) {
             WaitForPageEvent();
@@ -114,6 +139,7 @@ bool RunEventsUntil(const std::function<bool()>& done) {
 }
 
 void HandleWaitingEvents() {
+    startingUp = false;
     while (HandleOne()) {
     }
 }
@@ -126,6 +152,10 @@ void RequestProgramEnd() {
 
 void ClearProgramEnd() {
     endRequested = false;
+}
+
+void AwaitDrawnFrame() {
+    AwaitDrawnFrameOfPage();
 }
 
 void RunLater(int milliseconds, std::function<void()> task) {

@@ -7,6 +7,11 @@
 
 namespace webbackend {
 
+/// The program is making its windows with its main form already shown: until a loop first handles
+/// the page's events.
+void BeginStartUp();
+bool StartingUp();
+
 /// Handles events, waiting for each, until `done` says so or the program is asked to end.
 /// Returns whether the program's end was asked.
 bool RunEventsUntil(const std::function<bool()>& done);
@@ -18,6 +23,10 @@ void HandleWaitingEvents();
 void RequestProgramEnd();
 /// The program's loop has ended: a loop run after it (the program started again) runs.
 void ClearProgramEnd();
+
+/// Waits until the page has drawn what it shows now (at once in a page not shown), handling no
+/// event.
+void AwaitDrawnFrame();
 
 /// Runs `task` from the loop after `milliseconds`, as an event of its own (the tests' timers).
 void RunLater(int milliseconds, std::function<void()> task);

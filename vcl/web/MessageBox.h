@@ -13,6 +13,11 @@ struct ShownMessageBox {
     Element* okButton = nullptr;
 };
 
+/// A box shown as the program starts (a catalogue's warning) comes before the main menu, as on the
+/// desktop: the main menu, shown before the other windows are made, hides until the program's loop
+/// shows it. (With the application's loop, vcl/web/Application.cpp.)
+void HideMainFormShownEarly();
+
 /// The box that `form` is, if it is one that shows.
 const ShownMessageBox* MessageBoxOf(const Element* form);
 

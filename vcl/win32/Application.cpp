@@ -33,6 +33,9 @@ void TApplication::SetDesktopId(const Text& desktopId) {
     SetCurrentProcessExplicitAppUserModelID(ToWide(desktopId).c_str());
 }
 
+// The main form shows as the loop starts (Run).
+void TApplication::MainFormNamed() {}
+
 int TApplication::Run() {
     if (mainForm != nullptr) {
         mainForm->Show();
