@@ -68,6 +68,33 @@ EM_JS(bool, NodeHidden, (emscripten::EM_VAL node), {
     return Emval.toValue(node).hidden;
 });
 
+// The page scrolls to the control that takes the focus, as a zoomed or small screen needs, but as
+// the next frame is laid out, once the handler has made all its changes: scrolling as it takes the
+// focus would lay the page out there and then, and again after the changes that follow. The page
+// scrolls as Chromium's focus does: the control to the middle, along each way where less than 32
+// pixels of it (or less than all of a smaller one) show.
+EM_JS(void, FocusNode, (emscripten::EM_VAL node), {
+    Emval.toValue(node).focus({preventScroll: true});
+    if (Module.vclFocusScrollQueued) {
+        return;
+    }
+    Module.vclFocusScrollQueued = true;
+    requestAnimationFrame(function() {
+        Module.vclFocusScrollQueued = false;
+        var focused = document.activeElement;
+        if (!focused || focused === document.body) {
+            return;
+        }
+        var box = focused.getBoundingClientRect();
+        var offset = function(start, end, shown) {
+            var showing = Math.min(end, shown) - Math.max(start, 0);
+            return showing < Math.min(32, end - start) ? (start + end - shown) / 2 : 0;
+        };
+        window.scrollBy(offset(box.left, box.right, innerWidth),
+                        offset(box.top, box.bottom, innerHeight));
+    });
+});
+
 EM_JS(void, SetNodeStyle, (emscripten::EM_VAL node, const char* property, const char* value), {
     Emval.toValue(node).style.setProperty(UTF8ToString(property), UTF8ToString(value));
 });
@@ -163,9 +190,8 @@ bool Element::ShownInForm() const {
     return true;
 }
 
-// The page scrolls to the control that takes the focus, as a zoomed or small screen needs.
 void Element::Focus() {
-    node.call<void>("focus");
+    FocusNode(node.as_handle());
 }
 
 const emscripten::val& Element::InPage() {
