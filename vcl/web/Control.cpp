@@ -30,17 +30,19 @@ void TControl::SetWidth(int width) {
 
 void TControl::SetVisible(bool newVisible) {
     visible = newVisible;
+    // Only a control that hides can lose the focus: the page's focus is read only then.
     webbackend::FormWidget* form = widget->Form();
-    const webbackend::Element* focus = form != nullptr ? form->Focused() : nullptr;
     bool hadFocus = false;
-    for (const webbackend::Element* element = focus; element != nullptr;
-         element = element->Parent()) {
-        hadFocus = hadFocus || element == widget;
+    if (!newVisible && form != nullptr) {
+        for (const webbackend::Element* element = form->Focused(); element != nullptr;
+             element = element->Parent()) {
+            hadFocus = hadFocus || element == widget;
+        }
     }
     widget->SetShown(newVisible);
     // The browser leaves the focus nowhere when its element hides; the form's next control takes
     // it.
-    if (!newVisible && hadFocus) {
+    if (hadFocus) {
         form->MoveFocus(widget, true);
     }
 }

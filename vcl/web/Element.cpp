@@ -40,6 +40,13 @@ EM_JS(emscripten::EM_VAL, MakeNode,
     return Emval.toHandle(node);
 });
 
+/// The id of the element that is `node` or holds it, or 0.
+EM_JS(int, MarkedAround, (emscripten::EM_VAL node), {
+    var around = Emval.toValue(node);
+    var marked = around && around.closest ? around.closest("[data-vcl-id]") : null;
+    return marked ? Number(marked.getAttribute("data-vcl-id")) : 0;
+});
+
 EM_JS(void, PlaceNode, (emscripten::EM_VAL node, int left, int top, int width, int height), {
     var style = Emval.toValue(node).style;
     style.left = left + "px";
@@ -123,16 +130,7 @@ Element* Element::Of(int elementId) {
 }
 
 Element* Element::Around(const val& domNode) {
-    if (domNode.isNull() || domNode.isUndefined() ||
-        domNode["closest"].typeOf().as<std::string>() != "function") {
-        return nullptr;
-    }
-    const val marked = domNode.call<val>("closest", std::string("[data-vcl-id]"));
-    if (marked.isNull()) {
-        return nullptr;
-    }
-    return Of(
-        std::stoi(marked.call<val>("getAttribute", std::string("data-vcl-id")).as<std::string>()));
+    return Of(MarkedAround(domNode.as_handle()));
 }
 
 FormWidget* Element::Form() const {
