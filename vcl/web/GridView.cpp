@@ -39,8 +39,12 @@ val Document() {
 /// edit shows a text set in it (the page would leave the caret after it).
 void SetEditorText(Element& editor, const Text& text) {
     editor.node.set("value", text);
-    editor.node.call<void>("setSelectionRange", 0, 0);
-    editor.node.set("scrollLeft", 0);
+    // An empty editor has its caret at its start and nothing to scroll, and moving either lays
+    // the page out at once.
+    if (!text.empty()) {
+        editor.node.call<void>("setSelectionRange", 0, 0);
+        editor.node.set("scrollLeft", 0);
+    }
 }
 
 }  // namespace
