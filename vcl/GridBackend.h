@@ -5,6 +5,7 @@
 #include "text/Text.h"
 #include "vcl/NativeWindow.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,14 @@ public:
     virtual int TopRow() const = 0;
     virtual void SetTopRow(int row) = 0;
     virtual int VisibleRowCount() const = 0;
+
+    /// What the view tells its string grid: each turn of the wheel, with its delta, in place of
+    /// scrolling; a double-click whose two clicks both land on a row; and Enter, which is the
+    /// grid's to take when `TakesEnter` says so (it then comes to `OnEnterKey`, not to a button).
+    std::function<void(int delta)> OnWheel;
+    std::function<void()> OnDoubleClick;
+    std::function<bool()> TakesEnter;
+    std::function<void()> OnEnterKey;
 
 protected:
     GridBackend() = default;

@@ -106,6 +106,20 @@ std::vector<NativeWindow> TStringGrid::TabWidgets() const {
     return editors;
 }
 
+void TStringGrid::ConnectView() {
+    view->OnWheel = [this](int delta) { Wheel(delta); };
+    view->OnDoubleClick = [this] {
+        if (OnDblClick) {
+            RunHandler(OnDblClick);
+        }
+    };
+    view->TakesEnter = [this] { return static_cast<bool>(OnEnterKey); };
+    view->OnEnterKey = [this] { RunHandler(OnEnterKey); };
+    if (options.Editing) {
+        view->AddEditors(options.FixedRows);
+    }
+}
+
 void TStringGrid::Wheel(int delta) {
     const int notches = wheel.Turn(delta);
     for (int i = 0; i < std::abs(notches); ++i) {

@@ -73,6 +73,9 @@ public:
     std::vector<NativeWindow> TabWidgets() const override;
 
 private:
+    /// Hears the view's wheel, double-click and Enter, and gives an editing grid its editors: the
+    /// backend's constructor's last step.
+    void ConnectView();
     /// The wheel turned by `delta`, answered notch by notch.
     void Wheel(int delta);
     void WheelNotch(bool down);

@@ -252,8 +252,9 @@ int GridView::VisibleRowCount() const {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && OnEnterKey &&
-        OnEnterKey()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && TakesEnter &&
+        TakesEnter() && OnEnterKey) {
+        OnEnterKey();
         return;
     }
     QTableView::keyPressEvent(event);

@@ -8,8 +8,6 @@
 
 #include <QTableView>
 
-#include <functional>
-
 class QHelpEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -55,13 +53,6 @@ public:
     /// Where a cell stands in the view, the title row's in its header, shown or scrolled out of
     /// view (for the tests' drivers, which click it).
     QRect CellRect(int col, int row) const;
-
-    /// Called for each turn of the wheel, with its delta, in place of scrolling.
-    std::function<void(int delta)> OnWheel;
-    /// Called for a double-click whose two clicks both land on a row.
-    std::function<void()> OnDoubleClick;
-    /// Called for Enter; true when it took the key.
-    std::function<bool()> OnEnterKey;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

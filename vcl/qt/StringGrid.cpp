@@ -2,7 +2,6 @@
 // drawn by CellPainter; its events, and its hint as the view's tooltip.
 #include "vcl/StringGrid.h"
 
-#include "vcl/ApplicationHooks.h"
 #include "vcl/Form.h"
 #include "vcl/qt/CellPainter.h"
 #include "vcl/qt/GridCells.h"
@@ -56,23 +55,10 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setFixedHeight(options.DefaultRowHeight + GridLine);
     grid->horizontalHeader()->setVisible(options.FixedRows > 0);
-    grid->OnWheel = [this](int delta) { Wheel(delta); };
-    grid->OnDoubleClick = [this] {
-        if (OnDblClick) {
-            RunHandler(OnDblClick);
-        }
-    };
-    grid->OnEnterKey = [this] {
-        if (!OnEnterKey) {
-            return false;
-        }
-        RunHandler(OnEnterKey);
-        return true;
-    };
     if (options.Editing) {
         grid->setFocusPolicy(Qt::NoFocus);
-        grid->AddEditors(options.FixedRows);
     }
+    ConnectView();
 }
 
 void TStringGrid::SetHint(const Text& hint, bool showHint) {

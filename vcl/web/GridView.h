@@ -8,7 +8,6 @@
 #include "vcl/GridRules.h"
 #include "vcl/web/Element.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -52,12 +51,6 @@ public:
     gridrules::CellBounds CellRect(int col, int row) const;
     /// The editor of a cell, or none.
     Element* Editor(int col, int row) const;
-
-    std::function<void(int delta)> OnWheel;
-    std::function<void()> OnDoubleClick;
-    /// Whether Enter is the grid's own (the program handles it), and what it does then.
-    std::function<bool()> TakesEnter;
-    std::function<void()> OnEnterKey;
 
 private:
     bool Handle(const PageEvent& event);

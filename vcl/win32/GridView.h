@@ -11,7 +11,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -83,14 +82,6 @@ public:
     /// Puts edit boxes in the editable cells of the rows from `fromRow` on, once the grid's form
     /// has shown; until then its rows have none, and the grid stands in its form's tab order.
     void AddEditors(int fromRow) override;
-
-    /// Called for each turn of the wheel, with its delta.
-    std::function<void(int delta)> OnWheel;
-    /// Called for a double-click whose two clicks both land on a row.
-    std::function<void()> OnDoubleClick;
-    /// Whether Enter is the grid's to take (it then comes to OnEnterKey, not to a button).
-    std::function<bool()> TakesEnter;
-    std::function<void()> OnEnterKey;
 
 private:
     GridView(HWND window, const TGridOptions& options);

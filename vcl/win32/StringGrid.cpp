@@ -2,7 +2,6 @@
 // and its hint shown in the grid's own tooltip.
 #include "vcl/StringGrid.h"
 
-#include "vcl/ApplicationHooks.h"
 #include "vcl/win32/GridView.h"
 
 using win32backend::GridView;
@@ -13,18 +12,7 @@ TStringGrid::TStringGrid(TForm& owner, int left, int top, int width, int height,
       view(GridView::Of(Widget())),
       cells(&GridView::Of(Widget())->Cells()),
       options(gridOptions) {
-    GridView* grid = GridView::Of(Widget());
-    grid->OnWheel = [this](int delta) { Wheel(delta); };
-    grid->OnDoubleClick = [this] {
-        if (OnDblClick) {
-            RunHandler(OnDblClick);
-        }
-    };
-    grid->TakesEnter = [this] { return static_cast<bool>(OnEnterKey); };
-    grid->OnEnterKey = [this] { RunHandler(OnEnterKey); };
-    if (options.Editing) {
-        grid->AddEditors(options.FixedRows);
-    }
+    ConnectView();
 }
 
 void TStringGrid::SetHint(const Text& hint, bool showHint) {
