@@ -10,15 +10,13 @@
 // --root is the folder served (the tests' own by default), --page the page the tests run in (the
 // program's index.html, with its style sheet and font; by default a bare page), --scale the
 // screen's pixels per CSS pixel (1 by default), as on a screen of a higher density.
-import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { basename, dirname, extname, join, normalize, relative, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { chromium } from "playwright-core";
-
 import { decodePng } from "./png.mjs";
+import { contentTypes, launchChromium } from "./walk-page.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -56,30 +54,6 @@ if (!script.startsWith(root + sep)) {
 }
 
 /// Debian's Chromium, or the one VERBES_CHROMIUM names; never one downloaded.
-function findChromium() {
-    if (process.env.VERBES_CHROMIUM) {
-        return process.env.VERBES_CHROMIUM;
-    }
-    for (const name of ["chromium", "chromium-browser"]) {
-        const found = spawnSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" });
-        if (found.status === 0) {
-            return found.stdout.trim();
-        }
-    }
-    usage("no chromium on PATH (scripts/install-dependencies.sh --web installs it)");
-}
-
-const contentTypes = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".mjs": "text/javascript; charset=utf-8",
-    ".wasm": "application/wasm",
-    ".css": "text/css; charset=utf-8",
-    ".woff2": "font/woff2",
-    ".ttf": "font/ttf",
-    ".json": "application/json",
-};
-
 /// `pageFile` with the tests' script, after what tells it its arguments and where its output and
 /// its end go, in place of the page's own script.
 function testPage(pageFile) {
@@ -89,10 +63,14 @@ function testPage(pageFile) {
         usage(`${pageFile} starts no script`);
     }
     const scriptPath = relative(root, script).split(sep).join("/");
-    return page.replace(
-        scriptElement,
-        `<script src="/${testPreludePath}"></script>\n<script src="/${scriptPath}"></script>`,
-    );
+    // The program's WebAssembly, which the page fetches ahead, is not the tests'.
+    const fetchedAhead = /<link rel="preload"[^>]*as="fetch"[^>]*>\n?/g;
+    return page
+        .replace(fetchedAhead, "")
+        .replace(
+            scriptElement,
+            `<script src="/${testPreludePath}"></script>\n<script src="/${scriptPath}"></script>`,
+        );
 }
 
 const testPreludePath = "__tests__/prelude.js";
@@ -174,21 +152,9 @@ async function giveInput(page, steps) {
 }
 
 const { server, pagePath } = await serve();
-// A new, empty profile of its own, which playwright makes and removes.
-const browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: [
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--no-first-run",
-        "--disable-gpu",
-        "--disable-quic",
-        // An element's role and name in the accessibility tree, for the tests to read.
-        "--enable-blink-features=ComputedAccessibilityInfo",
-    ],
-});
+// A new, empty profile of its own, which playwright makes and removes; an element's role and name
+// in the accessibility tree, for the tests to read.
+const browser = await launchChromium(["--enable-blink-features=ComputedAccessibilityInfo"]);
 
 let status = 1;
 try {

@@ -1,4 +1,5 @@
-// The page under Debian's Chromium, for the real-page walk and the page benchmark: the folder
+// The page under Debian's Chromium, for the real-page walk, the page benchmark and the window
+// tests' runner: the folder
 // served on 127.0.0.1, the browser started with nothing of its own to fetch, each request the page
 // makes noted, and Chromium's accessibility tree read as a screen reader gets it.
 import { createServer } from "node:http";
@@ -7,7 +8,8 @@ import path from "node:path";
 import { execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
 
-const contentTypes = {
+/// What each file of the page is, as a server says it.
+export const contentTypes = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
   ".mjs": "text/javascript; charset=utf-8",
@@ -66,9 +68,9 @@ export function chromiumPath() {
   throw new Error("no Chromium on PATH: scripts/install-dependencies.sh --web installs it");
 }
 
-/// Chromium headless, asked to fetch nothing of its own; playwright gives it a new empty profile,
-/// and each `newContext()` its own empty storage and cache.
-export function launchChromium() {
+/// Chromium headless, asked to fetch nothing of its own, with `moreArgs` besides; playwright gives
+/// it a new empty profile, and each `newContext()` its own empty storage and cache.
+export function launchChromium(moreArgs = []) {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
@@ -79,6 +81,7 @@ export function launchChromium() {
       "--no-first-run",
       "--disable-gpu",
       "--disable-quic",
+      ...moreArgs,
     ],
   });
 }
