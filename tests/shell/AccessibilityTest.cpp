@@ -12,6 +12,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/UserActions.h"
 #include "tests/support/program/ProgramFixture.h"
+#include "tests/support/program/QuizAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -186,26 +187,6 @@ protected:
     /// What the screen reader says of the control that has the focus in the quiz window.
     Reading Focused() const { return reader::ReadFocus(*Interrogation); }
 
-    /// Types the current verb's forms, Tab between cells (after the last one, Tab would lead to
-    /// FERMER); a form it lacks keeps its " N/A".
-    void TypeAnswer(bool right) {
-        const VerbRecord& verb =
-            Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
-        for (std::size_t c = 1; c <= 5; ++c) {
-            const std::string form = right || c > 1 ? verb[c] : "wrong";
-            if (!form.empty()) {
-                Type(*Interrogation, form);
-            }
-            if (c < 5) {
-                Press(*Interrogation, Key::Tab);
-            }
-        }
-    }
-
-    std::string Meaning() const {
-        return Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)][0];
-    }
-
     ModalDriver driver;
 };
 
@@ -217,8 +198,8 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
     // DEBUT: the cell that takes the focus tells the meaning to translate.
     ClickOn(quiz.Suivant);
     EXPECT_EQ(Focused(), (Reading{Role::EditableText, "infinitif",
-                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
-    TypeAnswer(true);
+                                  "Verbe à traduire : " + AskedMeaning() + ". Entrer le verbe"}));
+    TypeAskedForms(true);
     const VerbRecord& first = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
     std::vector<std::string> typed(first.begin(), first.begin() + 6);
     for (std::string& form : typed) {
@@ -234,8 +215,8 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
     // SUIVANT: the next meaning, then a wrong answer.
     ClickOn(quiz.Suivant);
     EXPECT_EQ(Focused(), (Reading{Role::EditableText, "infinitif",
-                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
-    TypeAnswer(false);
+                                  "Verbe à traduire : " + AskedMeaning() + ". Entrer le verbe"}));
+    TypeAskedForms(false);
     Press(quiz, Key::Enter);
     const VerbRecord& second = quiz.VerbTable[static_cast<std::size_t>(quiz.CurrentVerb)];
     EXPECT_EQ(Focused(),
@@ -262,11 +243,11 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
 TEST_F(ScreenReaderTest, TheMeaningIsSaidOnTheRowsFirstCellOnly) {
     StartQuiz("2");
     ClickOn(Interrogation->Suivant);
-    TypeAnswer(true);
+    TypeAskedForms(true);
     ClickOn(Interrogation->Valider);
     ClickOn(Interrogation->Suivant);
     EXPECT_EQ(Focused(), (Reading{Role::EditableText, "infinitif",
-                                  "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}));
+                                  "Verbe à traduire : " + AskedMeaning() + ". Entrer le verbe"}));
     EXPECT_EQ(
         reader::ReadCellEditor(Interrogation->QuizzStringGrid, 2, TInterrogation::QuestionRow),
         (Reading{Role::EditableText, "prétérit 1", "Entrer le verbe"}))
@@ -282,7 +263,7 @@ TEST_F(ScreenReaderTest, TheInformationWindowOpensOnFermerWhichTellsWhatItHolds)
 TEST_F(ScreenReaderTest, ANewQuizForgetsTheLastMeaningAndVerdict) {
     StartQuiz("1");
     ClickOn(Interrogation->Suivant);
-    TypeAnswer(true);
+    TypeAskedForms(true);
     ClickOn(Interrogation->Valider);
     StartQuiz("1");
     EXPECT_EQ(Focused(), (Reading{Role::Button, "DEBUT", ""}));
@@ -339,11 +320,12 @@ TEST_F(ScreenReaderTest, OnlyTheCellsThatTakeTypingAreDescribed) {
     ClickOn(Interrogation->Suivant);
     const TStringGrid& grid = Interrogation->QuizzStringGrid;
     const int row = TInterrogation::QuestionRow;
-    EXPECT_EQ((std::vector<std::string>{reader::ExploredDescription(grid, 0, row),
-                                        reader::ExploredDescription(grid, 1, row),
-                                        reader::ExploredDescription(grid, 2, row)}),
-              (std::vector<std::string>{"", "Verbe à traduire : " + Meaning() + ". Entrer le verbe",
-                                        "Entrer le verbe"}))
+    EXPECT_EQ(
+        (std::vector<std::string>{reader::ExploredDescription(grid, 0, row),
+                                  reader::ExploredDescription(grid, 1, row),
+                                  reader::ExploredDescription(grid, 2, row)}),
+        (std::vector<std::string>{"", "Verbe à traduire : " + AskedMeaning() + ". Entrer le verbe",
+                                  "Entrer le verbe"}))
         << "the meaning's cell takes no typing; the row's first typing cell tells the meaning";
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/UserActions.h"
 #include "tests/support/program/ProgramFixture.h"
+#include "tests/support/program/QuizAnswers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -152,20 +153,6 @@ protected:
         ClickOn(Board->Quizz);
     }
 
-    /// Types the current verb's forms, Tab between cells.
-    void TypeAnswer() {
-        const VerbRecord& verb =
-            Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
-        for (std::size_t c = 1; c <= 5; ++c) {
-            if (!verb[c].empty()) {
-                Type(*Interrogation, verb[c]);
-            }
-            if (c < 5) {
-                Press(*Interrogation, Key::Tab);
-            }
-        }
-    }
-
     ModalDriver driver;
 };
 
@@ -187,7 +174,7 @@ TEST_F(ScreenReaderTest, TheAskedCellsEditorIsWrittenOnlyOnceItHasTheWindowsFocu
     // silently, and says nothing of the new verb (from the second question on).
     StartQuiz("2");
     ClickOn(Interrogation->Suivant);
-    TypeAnswer();
+    TypeAskedForms();
     ClickOn(Interrogation->Valider);
     auto* infinitive = qobject_cast<QLineEdit*>(CellEditor(Interrogation->QuizzStringGrid, 0, 1));
     EXPECT_EQ(TextChangesWithTheFocus(infinitive, [] { ClickOn(Interrogation->Suivant); }),

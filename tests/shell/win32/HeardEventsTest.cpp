@@ -7,6 +7,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/UserActions.h"
 #include "tests/support/program/ProgramFixture.h"
+#include "tests/support/program/QuizAnswers.h"
 #include "tests/support/win32/HeardEvents.h"
 
 #include <gtest/gtest.h>
@@ -34,25 +35,6 @@ protected:
             ClickOn(ParametresQuizz->Confirmer);
         });
         ClickOn(Board->Quizz);
-    }
-
-    /// Types the current verb's forms, right or with a wrong infinitive, Tab between cells.
-    void TypeAnswer(bool right) {
-        const VerbRecord& verb =
-            Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
-        for (std::size_t c = 1; c <= 5; ++c) {
-            const std::string form = right || c > 1 ? verb[c] : "wrong";
-            if (!form.empty()) {
-                Type(*Interrogation, form);
-            }
-            if (c < 5) {
-                Press(*Interrogation, Key::Tab);
-            }
-        }
-    }
-
-    std::string Meaning() const {
-        return Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)][0];
     }
 
     ModalDriver driver;
@@ -109,8 +91,9 @@ TEST_F(HeardEventsTest, EachQuestionIsHeardFocusedWithItsMeaningBeforeItsRowIsWr
         const std::vector<Heard> heard = listener.HeardSoFar();
         const auto focus = FirstNamed(heard, Event::Focus, "infinitif");
         ASSERT_NE(focus, heard.end()) << testing::PrintToString(heard);
-        EXPECT_EQ(focus->object, (Reading{Role::EditableText, "infinitif",
-                                          "Verbe à traduire : " + Meaning() + ". Entrer le verbe"}))
+        EXPECT_EQ(focus->object,
+                  (Reading{Role::EditableText, "infinitif",
+                           "Verbe à traduire : " + AskedMeaning() + ". Entrer le verbe"}))
             << "question " << question;
         // From the second question on, the typed infinitive is cleared as the row is written.
         const auto written = FirstNamed(heard, Event::ValueChange, "infinitif");
@@ -118,7 +101,7 @@ TEST_F(HeardEventsTest, EachQuestionIsHeardFocusedWithItsMeaningBeforeItsRowIsWr
                                   : written != heard.end() && focus < written)
             << "the cell is heard focused before its row is written: "
             << testing::PrintToString(heard);
-        TypeAnswer(question == 0);
+        TypeAskedForms(question == 0);
         ClickOn(Interrogation->Valider);
     }
 }
@@ -126,7 +109,7 @@ TEST_F(HeardEventsTest, EachQuestionIsHeardFocusedWithItsMeaningBeforeItsRowIsWr
 TEST_F(HeardEventsTest, ValiderIsHeardAsSuivantWithTheVerdictThenTheClosingAlert) {
     StartQuiz("2");
     ClickOn(Interrogation->Suivant);
-    TypeAnswer(true);
+    TypeAskedForms(true);
     {
         reader::Listener listener;
         ClickOn(Interrogation->Valider);
@@ -136,7 +119,7 @@ TEST_F(HeardEventsTest, ValiderIsHeardAsSuivantWithTheVerdictThenTheClosingAlert
         EXPECT_EQ(focus->object, (Reading{Role::Button, "SUIVANT", "CORRECT, 1 sur 1"}));
     }
     ClickOn(Interrogation->Suivant);
-    TypeAnswer(false);
+    TypeAskedForms(false);
     {
         reader::Listener listener;
         Press(*Interrogation, Key::Enter);
@@ -161,7 +144,7 @@ TEST_F(HeardEventsTest, ValiderIsHeardAsSuivantWithTheVerdictThenTheClosingAlert
 TEST_F(HeardEventsTest, TheClosingAlertIsHeardWithItsMessageFoundAsTheBoxsStaticText) {
     StartQuiz("1");
     ClickOn(Interrogation->Suivant);
-    TypeAnswer(true);
+    TypeAskedForms(true);
     ClickOn(Interrogation->Valider);
     std::vector<Reading> boxChildren;
     driver.Then([&boxChildren] { boxChildren = ChildrenRead(GetActiveWindow()); });

@@ -1,0 +1,32 @@
+// What a learner answers to the verb the quiz asks.
+#include "tests/support/program/QuizAnswers.h"
+
+#include "quiz/Quizz.h"
+#include "tests/support/UserActions.h"
+
+#include <cstddef>
+
+namespace {
+
+const VerbRecord& AskedVerb() {
+    return Interrogation->VerbTable[static_cast<std::size_t>(Interrogation->CurrentVerb)];
+}
+
+}  // namespace
+
+std::string AskedMeaning() {
+    return AskedVerb()[0];
+}
+
+void TypeAskedForms(bool right) {
+    const VerbRecord& verb = AskedVerb();
+    for (std::size_t c = 1; c <= 5; ++c) {
+        const std::string form = right || c > 1 ? verb[c] : "wrong";
+        if (!form.empty()) {
+            Type(*Interrogation, form);
+        }
+        if (c < 5) {
+            Press(*Interrogation, Key::Tab);
+        }
+    }
+}
