@@ -104,6 +104,15 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+// The mean of the middle half: Chromium gives a paint's time to 4 ms, which a median keeps, while
+// the mean of the times about it, its outliers left out, resolves finer.
+const middleMean = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const quarter = Math.floor(sorted.length / 4);
+  const middle = sorted.slice(quarter, sorted.length - quarter);
+  return middle.reduce((sum, value) => sum + value, 0) / middle.length;
+};
+
 const row = (figure, program, bare, ratio, target) =>
   console.log(
     `| ${figure.padEnd(40)} | ${program.padStart(11)} | ${bare.padStart(11)} | ` +
@@ -369,11 +378,11 @@ try {
     programTimes.push(await timeToMenu(browser, program.url));
     bareTimes.push(await timeToMenu(browser, bare.url));
   }
-  const ratio = median(programTimes) / median(bareTimes);
+  const ratio = middleMean(programTimes) / middleMean(bareTimes);
   row(
     "start-up, Chromium: to the menu drawn",
-    `${median(programTimes).toFixed(1)} ms`,
-    `${median(bareTimes).toFixed(1)} ms`,
+    `${middleMean(programTimes).toFixed(1)} ms`,
+    `${middleMean(bareTimes).toFixed(1)} ms`,
     ratio.toFixed(2),
     `at most ${startUpRatioLimit}: ${ratio <= startUpRatioLimit ? "ok" : "OVER"}`,
   );
