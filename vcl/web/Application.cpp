@@ -9,14 +9,23 @@
 
 #include <emscripten/val.h>
 
-/// Nothing: the page keeps what the program has (its elements, its event queue).
-struct TApplication::Backend {};
+/// The page keeps what the program has (its elements, its event queue); the backend notes only
+/// whether the program runs inside another application, as a test's.
+struct TApplication::Backend {
+    bool insideAnother = false;
+};
 
 TApplication::Backend* TApplication::StartBackend(int& /*argc*/, char** /*argv*/) {
-    return new Backend;
+    return new Backend{Application != nullptr};
 }
 
+// A program run inside a test leaves the page to the test's own windows, which its end would
+// otherwise cover with the page's word that the program ended.
 void TApplication::BackendDeleter::operator()(Backend* backend) const {
+    if (backend->insideAnother) {
+        emscripten::val::global("document")["body"]["classList"].call<void>(
+            "remove", std::string("vcl-ended"));
+    }
     delete backend;
 }
 
@@ -47,6 +56,8 @@ void TApplication::MainFormNamed() {
 void webbackend::HideMainFormShownEarly() {
     if (webbackend::StartingUp() && Application != nullptr && Application->MainForm() != nullptr) {
         webbackend::FormWidget::Of(Application->MainForm()->Widget())->Hide();
+        // What was done on it, before the windows it would open were made, goes nowhere.
+        webbackend::DiscardWaitingInput();
     }
 }
 

@@ -144,6 +144,10 @@ void HandleWaitingEvents() {
     }
 }
 
+void DiscardWaitingInput() {
+    Queue().call<void>("dropInput");
+}
+
 void RequestProgramEnd() {
     endRequested = true;
     // The loop waiting for an event hears of it at once.

@@ -18,6 +18,8 @@ bool RunEventsUntil(const std::function<bool()>& done);
 
 /// Handles the events already waiting, without waiting for more.
 void HandleWaitingEvents();
+/// Forgets the user's input that waits (not the tasks).
+void DiscardWaitingInput();
 
 /// Asks every loop to end, the program's own last.
 void RequestProgramEnd();

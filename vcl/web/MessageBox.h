@@ -15,7 +15,8 @@ struct ShownMessageBox {
 
 /// A box shown as the program starts (a catalogue's warning) comes before the main menu, as on the
 /// desktop: the main menu, shown before the other windows are made, hides until the program's loop
-/// shows it. (With the application's loop, vcl/web/Application.cpp.)
+/// shows it, and what was done on it meanwhile is forgotten. (With the application's loop,
+/// vcl/web/Application.cpp.)
 void HideMainFormShownEarly();
 
 /// The box that `form` is, if it is one that shows.

@@ -23,6 +23,12 @@ Module.vclEvents = (function () {
         take: function () {
             return items.length > 0 ? items.shift() : null;
         },
+        /// Forgets the user's input that waits, keeping the program's own tasks.
+        dropInput: function () {
+            items = items.filter(function (record) {
+                return record.type === "task";
+            });
+        },
         /// Resolves once an event waits.
         next: function () {
             if (items.length > 0) {
