@@ -176,14 +176,6 @@ INSTANTIATE_TEST_SUITE_P(QuizWindow, ControlReadingTest, testing::ValuesIn(QuizW
 
 class ScreenReaderTest : public ProgramFixture {
 protected:
-    void StartQuiz(const std::string& count) {
-        driver.Then([count] {
-            ParametresQuizz->NombreQuestions.SetText(count);
-            ClickOn(ParametresQuizz->Confirmer);
-        });
-        ClickOn(Board->Quizz);
-    }
-
     /// What the screen reader says of the control that has the focus in the quiz window.
     Reading Focused() const { return reader::ReadFocus(*Interrogation); }
 
@@ -191,7 +183,7 @@ protected:
 };
 
 TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
-    StartQuiz("2");
+    StartQuiz(driver, "2");
     TInterrogation& quiz = *Interrogation;
     EXPECT_EQ(Focused(), (Reading{Role::Button, "DEBUT", ""}));
 
@@ -241,7 +233,7 @@ TEST_F(ScreenReaderTest, HearsEveryStepOfAQuizFromDebutToTheClosingMessage) {
 }
 
 TEST_F(ScreenReaderTest, TheMeaningIsSaidOnTheRowsFirstCellOnly) {
-    StartQuiz("2");
+    StartQuiz(driver, "2");
     ClickOn(Interrogation->Suivant);
     TypeAskedForms(true);
     ClickOn(Interrogation->Valider);
@@ -261,11 +253,11 @@ TEST_F(ScreenReaderTest, TheInformationWindowOpensOnFermerWhichTellsWhatItHolds)
 }
 
 TEST_F(ScreenReaderTest, ANewQuizForgetsTheLastMeaningAndVerdict) {
-    StartQuiz("1");
+    StartQuiz(driver, "1");
     ClickOn(Interrogation->Suivant);
     TypeAskedForms(true);
     ClickOn(Interrogation->Valider);
-    StartQuiz("1");
+    StartQuiz(driver, "1");
     EXPECT_EQ(Focused(), (Reading{Role::Button, "DEBUT", ""}));
     EXPECT_EQ(
         reader::ReadCellEditor(Interrogation->QuizzStringGrid, 1, TInterrogation::QuestionRow),
@@ -316,7 +308,7 @@ TEST_F(ScreenReaderTest, TheCourseTablesCellsAreToldFocusedAndSelectedAsTheyAre)
 }
 
 TEST_F(ScreenReaderTest, OnlyTheCellsThatTakeTypingAreDescribed) {
-    StartQuiz("1");
+    StartQuiz(driver, "1");
     ClickOn(Interrogation->Suivant);
     const TStringGrid& grid = Interrogation->QuizzStringGrid;
     const int row = TInterrogation::QuestionRow;

@@ -145,14 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypedTextReadingTest, testing::ValuesIn(TypedTex
 
 class ScreenReaderTest : public ProgramFixture {
 protected:
-    void StartQuiz(const std::string& count) {
-        driver.Then([count] {
-            ParametresQuizz->NombreQuestions.SetText(count);
-            ClickOn(ParametresQuizz->Confirmer);
-        });
-        ClickOn(Board->Quizz);
-    }
-
     ModalDriver driver;
 };
 
@@ -172,7 +164,7 @@ std::vector<bool> TextChangesWithTheFocus(QLineEdit* editor, const std::function
 TEST_F(ScreenReaderTest, TheAskedCellsEditorIsWrittenOnlyOnceItHasTheWindowsFocus) {
     // Told of a change in a cell's text before the cell's focus, a screen reader moves there
     // silently, and says nothing of the new verb (from the second question on).
-    StartQuiz("2");
+    StartQuiz(driver, "2");
     ClickOn(Interrogation->Suivant);
     TypeAskedForms();
     ClickOn(Interrogation->Valider);
@@ -183,7 +175,7 @@ TEST_F(ScreenReaderTest, TheAskedCellsEditorIsWrittenOnlyOnceItHasTheWindowsFocu
 }
 
 TEST_F(ScreenReaderTest, TabIntoACellSelectsItsWholeTextWhichTypingReplaces) {
-    StartQuiz("1");
+    StartQuiz(driver, "1");
     ClickOn(Interrogation->Suivant);
     auto* preterite1 = qobject_cast<QLineEdit*>(CellEditor(QuestionGrid(), 0, 2));
     auto* preterite2 = qobject_cast<QLineEdit*>(CellEditor(QuestionGrid(), 0, 3));

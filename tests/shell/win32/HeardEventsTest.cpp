@@ -1,6 +1,5 @@
 // What a screen reader hears on Windows as a quiz goes on and as the course table's current cell
 // moves: the events the program raises, heard out of context, each object read from its event.
-#include "quiz/Emploi.h"
 #include "quiz/Quizz.h"
 #include "shell/Cours.h"
 #include "shell/Verbes.h"
@@ -29,14 +28,6 @@ using reader::Role;
 
 class HeardEventsTest : public ProgramFixture {
 protected:
-    void StartQuiz(const std::string& count) {
-        driver.Then([count] {
-            ParametresQuizz->NombreQuestions.SetText(count);
-            ClickOn(ParametresQuizz->Confirmer);
-        });
-        ClickOn(Board->Quizz);
-    }
-
     ModalDriver driver;
 };
 
@@ -84,7 +75,7 @@ std::vector<Heard>::const_iterator FirstNamed(const std::vector<Heard>& heard, E
 TEST_F(HeardEventsTest, EachQuestionIsHeardFocusedWithItsMeaningBeforeItsRowIsWritten) {
     // Told of a change in a cell's text before the cell's focus, a screen reader moves there
     // silently, and says nothing of the new verb (from the second question on).
-    StartQuiz("2");
+    StartQuiz(driver, "2");
     for (int question = 0; question < 2; ++question) {
         reader::Listener listener;
         ClickOn(Interrogation->Suivant);
@@ -107,7 +98,7 @@ TEST_F(HeardEventsTest, EachQuestionIsHeardFocusedWithItsMeaningBeforeItsRowIsWr
 }
 
 TEST_F(HeardEventsTest, ValiderIsHeardAsSuivantWithTheVerdictThenTheClosingAlert) {
-    StartQuiz("2");
+    StartQuiz(driver, "2");
     ClickOn(Interrogation->Suivant);
     TypeAskedForms(true);
     {
@@ -142,7 +133,7 @@ TEST_F(HeardEventsTest, ValiderIsHeardAsSuivantWithTheVerdictThenTheClosingAlert
 }
 
 TEST_F(HeardEventsTest, TheClosingAlertIsHeardWithItsMessageFoundAsTheBoxsStaticText) {
-    StartQuiz("1");
+    StartQuiz(driver, "1");
     ClickOn(Interrogation->Suivant);
     TypeAskedForms(true);
     ClickOn(Interrogation->Valider);

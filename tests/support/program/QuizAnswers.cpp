@@ -1,7 +1,10 @@
-// What a learner answers to the verb the quiz asks.
+// A quiz as a learner takes it.
 #include "tests/support/program/QuizAnswers.h"
 
+#include "quiz/Emploi.h"
 #include "quiz/Quizz.h"
+#include "shell/Verbes.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/UserActions.h"
 
 #include <cstddef>
@@ -13,6 +16,14 @@ const VerbRecord& AskedVerb() {
 }
 
 }  // namespace
+
+void StartQuiz(ModalDriver& driver, const std::string& count) {
+    driver.Then([count] {
+        ParametresQuizz->NombreQuestions.SetText(count);
+        ClickOn(ParametresQuizz->Confirmer);
+    });
+    ClickOn(Board->Quizz);
+}
 
 std::string AskedMeaning() {
     return AskedVerb()[0];

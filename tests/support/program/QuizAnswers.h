@@ -1,7 +1,13 @@
-// What a learner answers to the verb the quiz asks, typed in the quiz window's cells.
+// A quiz as a learner takes it: started from the main menu, and the verb it asks answered in the
+// quiz window's cells.
 #pragma once
 
 #include <string>
+
+class ModalDriver;
+
+/// Clicks QUIZZ and, in the parameters dialog that `driver` answers, asks for `count` verbs.
+void StartQuiz(ModalDriver& driver, const std::string& count);
 
 /// The asked verb's French meaning, which its question row shows.
 std::string AskedMeaning();
